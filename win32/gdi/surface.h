@@ -1,0 +1,64 @@
+// A 32-bit pixel surface that a top-level window owns and every device context draws into.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace win32 {
+
+// A half-open rectangle [left, right) x [top, bottom).
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool empty() const { return right <= left || bottom <= top; }
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    Rect intersect(const Rect& o) const {
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    }
+    Rect unite(const Rect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+    }
+    Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    bool operator==(const Rect&) const = default;
+};
+
+// Pixels are 0x00RRGGBB (the X server's TrueColor order, not COLORREF's 0x00BBGGRR).
+// Any thread may draw: callers hold lock() for the span of one drawing call. Damage collects the
+// union of everything drawn since the driver last presented the surface.
+class Surface {
+public:
+    Surface(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Changes the size, keeping the pixels of the common top-left part; new pixels are black.
+    void resize(int width, int height);
+
+    std::span<uint32_t> row(int y) { return {pixels_.data() + static_cast<size_t>(y) * width_, size_t(width_)}; }
+    uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    std::span<const uint32_t> pixels() const { return pixels_; }
+
+    std::mutex& lock() const { return mutex_; }
+    void addDamage(const Rect& r);   // caller holds lock()
+    Rect takeDamage();               // caller holds lock(); returns and clears the damage
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint32_t> pixels_;
+    Rect damage_;
+    mutable std::mutex mutex_;
+};
+
+}  // namespace win32
