@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "gdi/icon.h"
-#include "gdi/surface.h"
+#include "win32/gdi/icon.h"
+#include "win32/gdi/surface.h"
 
 namespace win32::drivers {
 
@@ -91,7 +91,8 @@ public:
     virtual void processEvents(bool wait, EventSink& sink) = 0;
 
     // Any thread: makes a waiting processEvents return, so that the core presents what another
-    // thread has drawn or handles what it has posted.
+    // thread has drawn or handles what it has posted. A wake-up that comes while the core is not
+    // waiting makes its next wait return at once.
     virtual void wake() = 0;
 };
 
