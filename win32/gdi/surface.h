@@ -21,12 +21,14 @@ struct Rect {
     bool empty() const { return right <= left || bottom <= top; }
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     Rect intersect(const Rect& o) const {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+                std::min(bottom, o.bottom)};
     }
     Rect unite(const Rect& o) const {
         if (empty()) return o;
         if (o.empty()) return *this;
-        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                std::max(bottom, o.bottom)};
     }
     Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     bool operator==(const Rect&) const = default;
@@ -45,13 +47,15 @@ public:
     // Changes the size, keeping the pixels of the common top-left part; new pixels are black.
     void resize(int width, int height);
 
-    std::span<uint32_t> row(int y) { return {pixels_.data() + static_cast<size_t>(y) * width_, size_t(width_)}; }
+    std::span<uint32_t> row(int y) {
+        return {pixels_.data() + static_cast<size_t>(y) * width_, size_t(width_)};
+    }
     uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     std::span<const uint32_t> pixels() const { return pixels_; }
 
     std::mutex& lock() const { return mutex_; }
-    void addDamage(const Rect& r);   // caller holds lock()
-    Rect takeDamage();               // caller holds lock(); returns and clears the damage
+    void addDamage(const Rect& r);  // caller holds lock()
+    Rect takeDamage();              // caller holds lock(); returns and clears the damage
 
 private:
     int width_;

@@ -1,8 +1,11 @@
 // Base types, handles and packing macros shared by every platform header.
 #pragma once
 
+// The resource compiler reads this header for its macros only.
+#ifndef RC_INVOKED
 #include <cstddef>
 #include <cstdint>
+#endif
 
 #define WINAPI
 #define APIENTRY
@@ -57,10 +60,10 @@ DECLARE_HANDLE(HMENU);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HACCEL);
 DECLARE_HANDLE(HKEY);
-DECLARE_HANDLE(HGDIOBJ);
 DECLARE_HANDLE(HPEN);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HFONT);
+typedef void* HGDIOBJ;  // untyped, as on the platform: every GDI handle converts to it
 typedef HICON HCURSOR;
 typedef HINSTANCE HMODULE;
 

@@ -1,0 +1,78 @@
+// Device contexts over a surface, and the attribute calls that return the previous value.
+#include "dc.h"
+
+#include <utility>
+
+#include "objects.h"
+
+namespace win32::gdi {
+namespace {
+
+template <class T>
+T* Stock(HandleTable& table, int index) {
+    return &std::get<T>(table.find(GetStockObject(index))->object);
+}
+
+// Runs `change` on a live DC and returns its result, or `failure` for a handle that is not one.
+template <class R, class F>
+R WithDC(HDC hdc, R failure, F change) {
+    DeviceContext* dc = FindDC(hdc);
+    return dc ? change(*dc) : failure;
+}
+
+}  // namespace
+
+HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, Rect clip) {
+    HandleTable& table = Handles();
+    // Stock objects are set up before the lock is taken; their creation needs it.
+    HGDIOBJ pen = GetStockObject(BLACK_PEN), brush = GetStockObject(WHITE_BRUSH),
+            font = GetStockObject(SYSTEM_FONT);
+    std::lock_guard lock(table.mutex());
+    DeviceContext dc;
+    dc.surface = std::move(surface);
+    dc.origin = origin;
+    dc.clip = clip;
+    dc.penHandle = reinterpret_cast<HPEN>(pen);
+    dc.brushHandle = reinterpret_cast<HBRUSH>(brush);
+    dc.fontHandle = reinterpret_cast<HFONT>(font);
+    dc.pen = *Stock<Pen>(table, BLACK_PEN);
+    dc.brush = *Stock<Brush>(table, WHITE_BRUSH);
+    dc.font = *Stock<const Font*>(table, SYSTEM_FONT);
+    return static_cast<HDC>(table.add(std::move(dc)));
+}
+
+void DeleteSurfaceDC(HDC hdc) {
+    HandleTable& table = Handles();
+    std::lock_guard lock(table.mutex());
+    Slot* slot = table.find(hdc);
+    auto* dc = slot ? std::get_if<DeviceContext>(&slot->object) : nullptr;
+    if (!dc) return;
+    Deselect(table, dc->penHandle);
+    Deselect(table, dc->brushHandle);
+    Deselect(table, dc->fontHandle);
+    table.free(*slot);
+}
+
+}  // namespace win32::gdi
+
+using namespace win32::gdi;
+
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
+    return WithDC(hdc, COLORREF{CLR_INVALID},
+                  [&](DeviceContext& dc) { return std::exchange(dc.textColor, color); });
+}
+
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
+    return WithDC(hdc, COLORREF{CLR_INVALID},
+                  [&](DeviceContext& dc) { return std::exchange(dc.bkColor, color); });
+}
+
+int WINAPI SetBkMode(HDC hdc, int mode) {
+    if (mode != OPAQUE && mode != TRANSPARENT) return 0;
+    return WithDC(hdc, 0, [&](DeviceContext& dc) { return std::exchange(dc.bkMode, mode); });
+}
+
+UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
+    return WithDC(hdc, UINT{GDI_ERROR},
+                  [&](DeviceContext& dc) { return std::exchange(dc.textAlign, align); });
+}

@@ -1,0 +1,78 @@
+#include "font.h"
+
+#include <cmath>
+
+#include "font_match.h"
+
+namespace win32::gdi {
+TEXTMETRICA CellMetrics(const CellSize& cell) {
+    TEXTMETRICA tm{};
+    tm.tmAscent = cell.ascent;
+    tm.tmDescent = cell.descent;
+    tm.tmHeight = cell.ascent + cell.descent;
+    tm.tmInternalLeading = cell.internalLeading;
+    tm.tmExternalLeading = cell.externalLeading;
+    tm.tmAveCharWidth = cell.averageWidth;
+    tm.tmMaxCharWidth = cell.maxWidth;
+    tm.tmWeight = cell.weight;
+    tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFF;
+    tm.tmDefaultChar = 0x80;
+    tm.tmBreakChar = 0x20;
+    tm.tmPitchAndFamily = 0x21;  // variable pitch (the bit's name says the opposite), swiss family
+    tm.tmCharSet = ANSI_CHARSET;
+    return tm;
+}
+
+Font::Font(FontSpec spec) : spec_(std::move(spec)) {
+    if (spec_.metrics) metrics_ = *spec_.metrics;
+}
+
+const FontFace* Font::face() const {
+    std::call_once(opened_, [this] {
+        std::optional<FontFile> file =
+            spec_.file.empty() ? MatchFont(spec_.family, spec_.weight) : FontFile{spec_.file, 0};
+        if (file) face_ = FontFace::Open(file->path, file->index, spec_.pixelSize);
+        if (spec_.metrics) return;
+        // Without a face the cell is sized from the em alone, in the proportions of a sans face.
+        const FaceMetrics fallback{static_cast<int>(std::ceil(spec_.pixelSize * 0.93)),
+                                   static_cast<int>(std::ceil(spec_.pixelSize * 0.24)), 0,
+                                   static_cast<int>(std::ceil(spec_.pixelSize))};
+        const FaceMetrics m = face_ ? face_->metrics() : fallback;
+        const int average =
+            face_ ? face_->render(U'x').advance : static_cast<int>(std::lround(spec_.pixelSize / 2));
+        const int internalLeading =
+            std::max(0, m.ascent + m.descent - static_cast<int>(std::lround(spec_.pixelSize)));
+        metrics_ = CellMetrics(
+            {m.ascent, m.descent, internalLeading, m.lineGap, average, m.maxAdvance, spec_.weight});
+    });
+    return face_.get();
+}
+
+const TEXTMETRICA& Font::metrics() const {
+    if (!spec_.metrics) face();
+    return metrics_;
+}
+
+const Glyph& Font::glyph(unsigned char code) const {
+    if (const Glyph* g = glyphs_[code].load(std::memory_order_acquire)) return *g;
+    const FontFace* f = face();
+    std::lock_guard lock(renderLock_);
+    if (!rendered_[code]) {
+        // Without a face every character is an empty cell of the average width.
+        auto g = std::make_unique<Glyph>(f ? f->render(code) : Glyph{});
+        if (!f) g->advance = metrics_.tmAveCharWidth;
+        rendered_[code] = std::move(g);
+        glyphs_[code].store(rendered_[code].get(), std::memory_order_release);
+    }
+    return *rendered_[code];
+}
+
+int Font::extent(std::string_view text) const {
+    int width = 0;
+    for (unsigned char c : text) width += glyph(c).advance;
+    return width;
+}
+
+}  // namespace win32::gdi

@@ -1,0 +1,56 @@
+// A font as device contexts use it: its text metrics and its glyphs for the 256 Latin-1 codes.
+// The font file is found and opened on first need, and each glyph is rendered once.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "font_face.h"
+
+namespace win32::gdi {
+
+struct CellSize {
+    int ascent, descent, internalLeading, externalLeading, averageWidth, maxWidth, weight;
+};
+TEXTMETRICA CellMetrics(const CellSize& cell);
+
+struct FontSpec {
+    std::string family;  // the family asked of fontconfig for the glyphs
+    int weight = FW_NORMAL;
+    double pixelSize = 12;  // em size of the glyphs
+    // The cell metrics to report, for faces whose metrics programs rely on; otherwise they come
+    // from the font file.
+    std::optional<TEXTMETRICA> metrics;
+    std::string file;  // a font file to use in place of fontconfig's match
+};
+
+class Font {
+public:
+    explicit Font(FontSpec spec);
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const TEXTMETRICA& metrics() const;
+    const Glyph& glyph(unsigned char code) const;
+    int extent(std::string_view text) const;
+
+private:
+    const FontFace* face() const;
+
+    FontSpec spec_;
+    mutable std::once_flag opened_;
+    mutable std::unique_ptr<FontFace> face_;
+    mutable TEXTMETRICA metrics_{};
+    mutable std::mutex renderLock_;
+    mutable std::array<std::unique_ptr<const Glyph>, 256> rendered_;
+    mutable std::array<std::atomic<const Glyph*>, 256> glyphs_{};
+};
+
+}  // namespace win32::gdi

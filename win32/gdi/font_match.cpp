@@ -1,0 +1,43 @@
+#include "font_match.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace win32::gdi {
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+}  // namespace
+
+std::optional<FontFile> MatchFont(const std::string& family, int weight) {
+    // Fontconfig's configuration is loaded once and shared; matching itself is not thread-safe
+    // before that, so lookups take turns.
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* path = nullptr;
+    int index = 0;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
+        std::fprintf(stderr, "vorpek: fontconfig finds no font for \"%s\"; text is drawn without glyphs\n",
+                     family.c_str());
+        return std::nullopt;
+    }
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return FontFile{reinterpret_cast<const char*>(path), index};
+}
+
+}  // namespace win32::gdi

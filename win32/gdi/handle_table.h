@@ -1,0 +1,49 @@
+// The table behind every GDI handle: pens, brushes, fonts and device contexts. A handle encodes a
+// slot and that slot's generation, so a freed handle is recognised as stale instead of reaching
+// whatever object takes the slot next.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <variant>
+#include <vector>
+
+#include "dc.h"
+#include "device_context.h"
+
+namespace win32::gdi {
+
+using Object = std::variant<std::monostate, Pen, Brush, const Font*, DeviceContext>;
+
+struct Slot {
+    Object object;
+    uint32_t index = 0;
+    uint64_t generation = 1;
+    int selections = 0;  // device contexts that have this object selected
+    bool stock = false;
+    bool deletePending = false;  // deleted while selected: freed when the last selection ends
+};
+
+class HandleTable {
+public:
+    std::mutex& mutex() { return mutex_; }
+
+    // The caller holds mutex() for everything below.
+    void* add(Object object, bool stock = false);
+    Slot* find(const void* handle);  // nullptr for a handle that is not (or no longer) live
+    void free(Slot& slot);
+    ObjectCounts counts() const { return counts_; }
+
+private:
+    void count(const Object& object, int delta);
+
+    std::mutex mutex_;
+    std::deque<Slot> slots_;  // a deque keeps slots in place as the table grows
+    std::vector<uint32_t> unused_;
+    ObjectCounts counts_;
+};
+
+}  // namespace win32::gdi
