@@ -21,9 +21,9 @@ struct SettingChoice {
 };
 
 static const SettingChoice playTypeChoices[] = {
-    {PLAYTYPE_HUMAN_COMPUTER, PLAYTYPE_HUMAN_COMPUTER},
-    {PLAYTYPE_HUMAN_HUMAN, PLAYTYPE_HUMAN_HUMAN},
-    {PLAYTYPE_COMPUTER_COMPUTER, PLAYTYPE_COMPUTER_COMPUTER},
+    {IDC_HUMAN_COMPUTER, PLAYTYPE_HUMAN_COMPUTER},
+    {IDC_HUMAN_HUMAN, PLAYTYPE_HUMAN_HUMAN},
+    {IDC_COMPUTER_COMPUTER, PLAYTYPE_COMPUTER_COMPUTER},
 };
 
 static const SettingChoice levelChoices[] = {
@@ -101,9 +101,7 @@ static INT_PTR SettingsDialogMessage(HWND dialog, UINT message, WPARAM wParam, i
     return FALSE;
 }
 
-static void CommitPlayType(int value) {
-    gameState.playTypeId = value;
-}
+static void CommitPlayType(int value) { gameState.playTypeId = value; }
 
 static void CommitLevel(int value) {
     gameState.level = value;

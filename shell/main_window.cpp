@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "engine/end_of_game.h"
 #include "engine/game_state.h"
 #include "engine/human_move.h"
 #include "engine/new_game.h"

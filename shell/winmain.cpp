@@ -48,7 +48,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     LoadStringA(hInstance, IDS_APP_TITLE, windowTitle, MAX_LOADSTRING);
     LoadStringA(hInstance, IDC_VORPEK, windowClassName, MAX_LOADSTRING);
     RegisterMainWindowClass(hInstance);
-    // The platform has already said why the window could not be created; the exit code reports it.
+    // A window that cannot be created is a failed start, and the exit code says so.
     if (!CreateMainWindow(hInstance, nCmdShow)) {
         return EXIT_FAILURE;
     }
