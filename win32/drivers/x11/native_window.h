@@ -1,0 +1,69 @@
+// One X window standing for one top-level window of the layer: the main window, a dialog, or a
+// popup menu, which bypasses the window manager and holds the pointer while it is open.
+#pragma once
+
+#include "xlib.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "connection.h"
+
+namespace win32::drivers::x11 {
+
+// The frame a window manager puts around a window, from _NET_FRAME_EXTENTS.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+class NativeWindow {
+public:
+    // `rect` is the outer rectangle on the screen: its corner is where the frame's top-left corner
+    // goes (the window's own where there is no frame), its size the window's inside the frame.
+    NativeWindow(const Connection& connection, WindowKind kind, Rect rect, Window owner);
+    ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    Window id() const { return window_; }
+    WindowKind kind() const { return kind_; }
+
+    void setTitle(std::string_view title);
+    void setClass(std::string_view className);
+    // Rows of 0xAARRGGBB, top row first.
+    void setIcon(int width, int height, std::span<const uint32_t> argb);
+    void setCursor(Cursor cursor);
+
+    void show();
+    void hide();
+    bool shown() const { return shown_; }
+    void grabPointer();
+    void moveResize(Rect rect);
+
+    // Bookkeeping from the server's events, so that positions are reported as the frame's.
+    void reparented(Window parent) { parent_ = parent; }
+    bool reparentedByManager() const { return parent_ != connection_.root(); }
+    void setFrameExtents(FrameExtents extents) { frame_ = extents; }
+    // The frame's top-left corner on the screen, given the window's own position there.
+    int frameX(int windowX) const { return windowX - frame_.left; }
+    int frameY(int windowY) const { return windowY - frame_.top; }
+    // The last configure request sent: a ConfigureNotify older than it describes a stale size.
+    unsigned long lastConfigureRequest() const { return lastConfigureRequest_; }
+
+private:
+    void setSizeHints(Rect rect);
+
+    const Connection& connection_;
+    WindowKind kind_;
+    Window window_;
+    Window parent_;
+    FrameExtents frame_;
+    bool shown_ = false;
+    unsigned long lastConfigureRequest_ = 0;
+};
+
+}  // namespace win32::drivers::x11
