@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windef.h>
+#include <winnt.h>
 #include <winbase.h>
 #include <winerror.h>
 #include <wingdi.h>
