@@ -30,6 +30,15 @@ protected:
                   ERROR_SUCCESS);
     }
 
+    // The NUL-terminated text of a value, or the code of a failed query.
+    std::string QueryText(HKEY key, LPCSTR name) {
+        char buffer[16] = {};
+        DWORD size = sizeof buffer - 1;
+        const LONG code =
+            RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
+        return code == ERROR_SUCCESS ? buffer : "error " + std::to_string(code);
+    }
+
     TemporaryHive hive;
 };
 
@@ -163,11 +172,7 @@ TEST_F(RegistryApi, AReadOnlyKeyIsReadButNeverWritten) {
 
     for (REGSAM access : {KEY_READ, KEY_QUERY_VALUE}) {
         ASSERT_EQ(Open("SOFTWARE\\Locked", access, &key), ERROR_SUCCESS) << std::hex << access;
-        char buffer[8] = {};
-        DWORD size = sizeof buffer;
-        EXPECT_EQ(RegQueryValueExA(key, "v", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size),
-                  ERROR_SUCCESS);
-        EXPECT_STREQ(buffer, "kept");
+        EXPECT_EQ(QueryText(key, "v"), "kept");
         RegCloseKey(key);
     }
     EXPECT_EQ(hive.Read(), text);
@@ -176,11 +181,7 @@ TEST_F(RegistryApi, AReadOnlyKeyIsReadButNeverWritten) {
 TEST_F(RegistryApi, ANullOrEmptyValueNameIsTheDefaultValue) {
     HKEY key = Create("SOFTWARE\\Default");
     Set(key, nullptr, REG_SZ, std::string("d\0", 2));
-    char buffer[4] = {};
-    DWORD size = sizeof buffer;
-    EXPECT_EQ(RegQueryValueExA(key, "", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size),
-              ERROR_SUCCESS);
-    EXPECT_STREQ(buffer, "d");
+    EXPECT_EQ(QueryText(key, ""), "d");
     RegCloseKey(key);
 }
 
