@@ -59,7 +59,8 @@ BOOL AfxAssertFailedLine(LPCSTR file, int line);
         if (!(f) && AfxAssertFailedLine(THIS_FILE, __LINE__)) AfxDebugBreak(); \
     } while (0)
 #else
-// Release builds evaluate nothing of a TRACE or an ASSERT.
-#define TRACE(...) ((void)0)
-#define ASSERT(f) ((void)0)
+// Release builds evaluate nothing of a TRACE or an ASSERT; naming the arguments in an unevaluated
+// operand keeps what only they use from counting as unused.
+#define TRACE(...) ((void)sizeof((AfxTrace(__VA_ARGS__), 0)))
+#define ASSERT(f) ((void)sizeof(!(f)))
 #endif
