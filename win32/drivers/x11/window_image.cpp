@@ -122,20 +122,12 @@ void WindowImage::completed(const XShmCompletionEvent& event) {
     if (event.shmseg == segment_.shmseg) inFlight_ = false;
 }
 
+// Normally the completion has come in with the other events by the next present; when it has
+// not, one round trip makes sure the server is done with the image (and never waits for an event
+// that a window destroyed underneath would not send).
 void WindowImage::awaitCompletion() {
     if (!inFlight_) return;
-    struct Match {
-        int type;
-        ShmSeg segment;
-    } match{connection_.shmCompletionEvent(), segment_.shmseg};
-    XEvent event;
-    XIfEvent(
-        connection_.display(), &event,
-        [](Display*, XEvent* e, XPointer arg) -> Bool {
-            const auto* m = reinterpret_cast<const Match*>(arg);
-            return e->type == m->type && reinterpret_cast<XShmCompletionEvent*>(e)->shmseg == m->segment;
-        },
-        reinterpret_cast<XPointer>(&match));
+    XSync(connection_.display(), False);
     inFlight_ = false;
 }
 
