@@ -51,6 +51,15 @@ TEST(DialogUnits, RectanglesScaleByQuartersAndEighths) {
     }
 }
 
+TEST(DialogUnits, TemplateRectanglesConvertCornerAndSizeApart) {
+    // 5 + 127 units: the corner 7.5 -> 8 and the width 190.5 -> 191 give a far edge of 199, where
+    // converting the far edge itself (132 units) would give 198.
+    const RECT got = TemplateRectToPixels(5, 5, 127, 127, {6, 13});
+    EXPECT_EQ((std::array{got.left, got.top, got.right, got.bottom}), (std::array<LONG, 4>{8, 8, 199, 214}));
+    const RECT edges = DialogUnitsToPixels({5, 5, 132, 132}, {6, 13});
+    EXPECT_EQ(edges.right, 198);
+}
+
 TEST(DialogUnits, TheDialogFontsGiveTheirClassicBaseUnits) {
     HFONT sansSerif = gdi::CreateFontForFace("MS Sans Serif", 8, FW_NORMAL);
     EXPECT_EQ(MeasureBaseUnits(sansSerif), (BaseUnits{6, 13}));

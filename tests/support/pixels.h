@@ -1,0 +1,19 @@
+// Pixel checks that save the window as a PNG when they fail, so that the failure can be seen.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vorpek::test {
+
+// The window's PNG under $VORPEK_TEST_OUTPUT, named after the running test and `label`; returns
+// the path written (empty when the variable is unset).
+std::string SaveFailurePng(HWND window, const std::string& label);
+
+// Success when the client pixel at (x, y) has `expected`; on failure the window is saved.
+testing::AssertionResult ClientPixelIs(HWND window, int x, int y, COLORREF expected);
+
+}  // namespace vorpek::test
