@@ -63,24 +63,28 @@ const Stage stages[] = {
 
 bool Matches(const Pattern& pattern, int i, int j) {
     const BoardGrid& board = gameState.board;
-    if (gameState.level < pattern.minLevel || i < pattern.minI || j < pattern.minJ) return false;
+    if (i < pattern.minI || j < pattern.minJ) return false;
+    if (board[i + pattern.chosen.row][j + pattern.chosen.column] != 0) return false;
     for (int k = 0; k < pattern.occupiedCount; k++) {
         if (board[i + pattern.occupied[k].row][j + pattern.occupied[k].column] != 1) return false;
     }
-    return board[i + pattern.chosen.row][j + pattern.chosen.column] == 0;
+    return true;
 }
 
 }  // namespace
 
 void ChooseComputerCell(int* column, int* row) {
     int n = gameState.boardSize;
+    int level = gameState.level;
     for (const Stage& stage : stages) {
-        if (gameState.level < stage.minLevel) continue;
+        if (level < stage.minLevel) continue;
         for (int i = 0; i <= n - stage.lastIBack; i++) {
             for (int j = stage.firstJ; j <= n - 2; j++) {
+                // Every pattern holds a disc at its anchor.
+                if (gameState.board[i][j] != 1) continue;
                 for (int p = 0; p < stage.patternCount; p++) {
                     const Pattern& pattern = stage.patterns[p];
-                    if (!Matches(pattern, i, j)) continue;
+                    if (level < pattern.minLevel || !Matches(pattern, i, j)) continue;
                     *row = i + pattern.chosen.row;
                     *column = j + pattern.chosen.column;
                     return;
