@@ -38,28 +38,27 @@ struct Stage {
     Pattern patterns[4];
 };
 
+// clang-format off
 const Stage stages[] = {
-    {4, 3, 1, 1, {{4, 0, 0, 4, {{0, 0}, {1, -1}, {1, 1}, {2, 1}}, {1, 0}}}},  // A
-    {3,
-     2,
-     0,
-     3,
-     {
-         {3, 1, 1, 3, {{0, -1}, {0, 0}, {0, 1}}, {1, 0}},   // B1: below the middle of a row of three
-         {3, 1, 1, 3, {{-1, 0}, {0, 0}, {1, 0}}, {0, -1}},  // B2: left of the middle of a column of three
-         {3, 1, 0, 3, {{-1, 0}, {0, 0}, {1, 0}}, {0, 1}},   // B3: right of the middle of a column of three
-     }},
-    {1,
-     2,
-     0,
-     4,
-     {
-         {1, 0, 0, 2, {{0, 0}, {0, 1}}, {1, 1}},   // C1: below the right one of two side by side
-         {2, 0, 0, 2, {{0, 0}, {1, 0}}, {1, 1}},   // C2: right of the lower one of two stacked
-         {2, 1, 0, 2, {{0, 0}, {0, 1}}, {-1, 0}},  // C3: above the left one of two side by side
-         {2, 0, 0, 2, {{0, 0}, {1, 1}}, {0, 1}},   // C4: the upper right corner of a falling diagonal
-     }},
+    // Stage 1, level 4 only: anchors i from 0 to N - 3, j from 1 to N - 2.
+    {4, 3, 1, 1, {
+        {4, 0, 0, 4, {{0, 0}, {1, -1}, {1, 1}, {2, 1}}, {1, 0}},  // A: discs above, left, right and below right
+    }},
+    // Stage 2, levels 3 and 4: anchors i and j from 0 to N - 2.
+    {3, 2, 0, 3, {
+        {3, 1, 1, 3, {{0, -1}, {0, 0}, {0, 1}}, {1, 0}},   // B1: below the middle of a row of three
+        {3, 1, 1, 3, {{-1, 0}, {0, 0}, {1, 0}}, {0, -1}},  // B2: left of the middle of a column of three
+        {3, 1, 0, 3, {{-1, 0}, {0, 0}, {1, 0}}, {0, 1}},   // B3: right of the middle of a column of three
+    }},
+    // Stage 3, every level: anchors i and j from 0 to N - 2.
+    {1, 2, 0, 4, {
+        {1, 0, 0, 2, {{0, 0}, {0, 1}}, {1, 1}},   // C1: below the right one of two side by side
+        {2, 0, 0, 2, {{0, 0}, {1, 0}}, {1, 1}},   // C2: right of the lower one of two stacked
+        {2, 1, 0, 2, {{0, 0}, {0, 1}}, {-1, 0}},  // C3: above the left one of two side by side
+        {2, 0, 0, 2, {{0, 0}, {1, 1}}, {0, 1}},   // C4: the upper right corner of a falling diagonal
+    }},
 };
+// clang-format on
 
 bool Matches(const Pattern& pattern, int i, int j) {
     const BoardGrid& board = gameState.board;
