@@ -141,6 +141,8 @@ TEST_F(NewGame, KeepsTalliesSettingsAndTheGameInProgressFlag) {
     StartNewGame();
     WaitForTheWorkerToEndByItself();
     ASSERT_EQ(gameState.gameInProgress, 0);
+    StopAutoPlayWorker();  // the ended worker is waited for at once
+    EXPECT_EQ(workerControl.stop, 1);
     int won0 = gameState.gamesWon[0], won1 = gameState.gamesWon[1];
 
     UseSettings(5, 2, PLAYTYPE_HUMAN_HUMAN);
