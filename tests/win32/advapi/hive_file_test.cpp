@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -113,14 +114,17 @@ TEST(HiveFile, AValueOutlivesTheProcessThatWroteIt) {
     EXPECT_EQ(WaitForChild(StartChild({"check", "parent", "77"})), 0);
 }
 
-TEST(HiveFile, WritersInTwoProcessesAndTwoThreadsKeepAllTheirValues) {
+// Writers in two processes and two threads lose none of each other's values, and a reader sees a
+// whole hive at every moment while they write.
+TEST(HiveFile, ConcurrentWritersKeepAllTheirValuesAndReadersSeeWholeHives) {
     TemporaryHive hive;
     constexpr int kCount = 40;
-    const pid_t first = StartChild({"write", "a", std::to_string(kCount)});
-    const pid_t second = StartChild({"write", "b", std::to_string(kCount)});
+    std::vector<pid_t> children = {StartChild({"write", "a", std::to_string(kCount)}),
+                                   StartChild({"write", "b", std::to_string(kCount)})};
+    std::atomic<int> writingThreads = 2;
     std::vector<std::jthread> threads;
     for (const char* prefix : {"c", "d"}) {
-        threads.emplace_back([prefix] {
+        threads.emplace_back([prefix, &writingThreads] {
             HKEY key = OpenShared(KEY_SET_VALUE);
             for (DWORD i = 0; i < kCount; ++i) {
                 const std::string name = prefix + std::to_string(i);
@@ -129,13 +133,28 @@ TEST(HiveFile, WritersInTwoProcessesAndTwoThreadsKeepAllTheirValues) {
                     ERROR_SUCCESS);
             }
             RegCloseKey(key);
+            --writingThreads;
+        });
+    }
+
+    HKEY key = OpenShared(KEY_READ);
+    int partialReads = 0;
+    std::vector<int> exitCodes;
+    while (writingThreads > 0 || !children.empty()) {
+        DWORD value = 0;
+        const LONG code = QueryDword(key, "a0", value);
+        if (code != ERROR_SUCCESS && code != ERROR_FILE_NOT_FOUND) ++partialReads;
+        std::erase_if(children, [&](pid_t child) {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) != child) return false;
+            exitCodes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            return true;
         });
     }
     threads.clear();
-    EXPECT_EQ(WaitForChild(first), 0);
-    EXPECT_EQ(WaitForChild(second), 0);
+    EXPECT_EQ(partialReads, 0);
+    EXPECT_EQ(exitCodes, (std::vector<int>{0, 0}));
 
-    HKEY key = OpenShared(KEY_READ);
     for (const char* prefix : {"a", "b", "c", "d"}) {
         for (DWORD i = 0; i < kCount; ++i) {
             DWORD value = ~0u;
