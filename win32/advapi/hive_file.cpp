@@ -108,6 +108,13 @@ LONG Store(const std::filesystem::path& path, const std::string& text) {
     return ERROR_SUCCESS;
 }
 
+// Waits for the lock, which the system lets go when the descriptor closes, also in a process that dies.
+bool LockExclusively(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
 std::filesystem::path DataHome() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
     const char* home = std::getenv("HOME");
@@ -138,10 +145,7 @@ LONG UpdateHive(const std::function<LONG(Key& tree)>& change) {
     }
     // The lock file is never removed: removing it would let two writers lock different files.
     FileDescriptor lock(::open(Sibling(path, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    int locked;
-    while ((locked = lock.valid() ? ::flock(lock.get(), LOCK_EX) : -1) != 0 && errno == EINTR) {
-    }
-    if (locked != 0) {
+    if (!lock.valid() || !LockExclusively(lock.get())) {
         Report("cannot lock " + path.string() + ": " + LastError());
         return ERROR_CANTWRITE;
     }

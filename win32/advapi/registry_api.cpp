@@ -9,7 +9,6 @@
 #include "open_keys.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
