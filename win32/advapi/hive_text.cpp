@@ -108,8 +108,8 @@ class Parser {
 public:
     // Returns an empty string when the line parsed, else what is wrong with it.
     std::string Line(std::string_view line) {
-        if (ended_) return "text after the END line";
         if (line.empty() || line.front() == '#') return {};
+        if (ended_) return "text after the END line";
         if (line == kEndLine) {
             ended_ = true;
             return {};

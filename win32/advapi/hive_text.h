@@ -12,7 +12,8 @@
 // them, the path's backslash and the percent sign itself are written %HH. A value is its kind, by
 // name (none, sz, expand_sz, binary, dword, multi_sz) or by number, and its bytes in quotes; a
 // 4-byte dword may give its number in 8 hex digits instead. Blank lines and lines starting with #
-// are ignored. The end line tells a whole file from one cut short at a line boundary.
+// are ignored, also after the end line. The end line tells a whole file from one cut short at a line
+// boundary.
 #pragma once
 
 #include "key.h"

@@ -77,7 +77,9 @@ TEST(HiveText, ParsesAHandWrittenText) {
         "[hkey_local_machine\\Software\\PELVOX]\n"
         "\"Level\"=dword:0000abCD\n"
         "\"Raw\"=4:\"%01%02%03%04\"\n"
-        "END");
+        "END\n"
+        "\n"
+        "# edited by hand\n");
     ASSERT_TRUE(parsed.tree) << parsed.error;
     const Key* software = parsed.tree->FindSubkey("HKEY_LOCAL_MACHINE")->FindSubkey("SOFTWARE");
     ASSERT_NE(software, nullptr);
