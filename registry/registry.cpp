@@ -30,9 +30,9 @@
 //   DWORD read, value of another kind than REG_DWORD    report
 // The DWORD reader's failures are silent.
 
-#include "registry/registry.h"
+#include <afx.h>  // first: MFC brings in the platform's headers itself
 
-#include <afx.h>
+#include "registry/registry.h"
 
 #include <string.h>
 
