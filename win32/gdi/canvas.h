@@ -1,67 +1,76 @@
 // The pixels one drawing call may touch: a locked surface seen through a device context's origin
-// and clip. Primitives work in logical coordinates; the canvas clips and collects the damage.
+// and clip. Primitives work in logical coordinates; the canvas clips, and each primitive names
+// the box it draws in once with touch(), which becomes the surface's damage.
 #pragma once
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "surface.h"
 
 namespace win32::gdi {
 
+// The clipped pixels in logical coordinates. A small value: primitives copy it into their loops
+// so that the compiler keeps it in registers across the pixel stores.
+struct Pixels {
+    uint32_t* data;
+    ptrdiff_t stride;
+    int dx, dy;  // logical to surface
+    Rect clip;   // logical
+
+    // Pixel (x, y); the caller has checked that it lies in the clip.
+    uint32_t& at(int x, int y) const { return data[(y + dy) * stride + x + dx]; }
+
+    void plot(int x, int y, uint32_t pixel) const {
+        if (clip.contains(x, y)) at(x, y) = pixel;
+    }
+
+    // Pixels [x0, x1) of row y.
+    void span(int y, int x0, int x1, uint32_t pixel) const {
+        if (y < clip.top || y >= clip.bottom) return;
+        x0 = std::max(x0, clip.left);
+        x1 = std::min(x1, clip.right);
+        if (x0 < x1) std::fill(&at(x0, y), &at(x0, y) + (x1 - x0), pixel);
+    }
+
+    void fill(const Rect& area, uint32_t pixel) const {
+        for (int y = area.top; y < area.bottom; ++y) span(y, area.left, area.right, pixel);
+    }
+
+    // Runs `op(x, y, pixel)` on every pixel of `area` inside the clip.
+    template <class Op>
+    void visit(const Rect& area, Op op) const {
+        const Rect r = area.intersect(clip);
+        for (int y = r.top; y < r.bottom; ++y) {
+            uint32_t* row = &at(0, y);
+            for (int x = r.left; x < r.right; ++x) op(x, y, row[x]);
+        }
+    }
+};
+
 class Canvas {
 public:
     // The caller holds surface.lock() for the canvas's lifetime.
     Canvas(Surface& surface, const Rect& clip, POINT origin)
         : surface_(surface),
-          clip_(clip.intersect({0, 0, surface.width(), surface.height()}).offset(-origin.x, -origin.y)),
-          dx_(origin.x),
-          dy_(origin.y) {}
-    ~Canvas() { surface_.addDamage(damage_.offset(dx_, dy_)); }
+          pixels_{surface.row(0).data(), surface.width(), origin.x, origin.y,
+                  clip.intersect({0, 0, surface.width(), surface.height()}).offset(-origin.x, -origin.y)} {}
+    ~Canvas() { surface_.addDamage(damage_.offset(pixels_.dx, pixels_.dy)); }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // The clip in logical coordinates.
-    const Rect& clip() const { return clip_; }
+    const Pixels& pixels() const { return pixels_; }
+    const Rect& clip() const { return pixels_.clip; }
 
-    void plot(int x, int y, uint32_t pixel) {
-        if (!clip_.contains(x, y)) return;
-        surface_.row(y + dy_)[x + dx_] = pixel;
-        damage_ = damage_.unite({x, y, x + 1, y + 1});
-    }
-
-    // Pixels [x0, x1) of row y.
-    void span(int y, int x0, int x1, uint32_t pixel) {
-        apply({x0, y, x1, y + 1}, [pixel](uint32_t& p) { p = pixel; });
-    }
-
-    // Runs `op(pixel)` on every pixel of `area` inside the clip.
-    template <class Op>
-    void apply(const Rect& area, Op op) {
-        visit(area, [&op](int, int, uint32_t& p) { op(p); });
-    }
-
-    uint32_t read(int x, int y) const { return surface_.pixel(x + dx_, y + dy_); }  // (x, y) in the clip
-
-    // Runs `op(x, y, pixel)` on every pixel of `area` inside the clip, x and y logical.
-    template <class Op>
-    void visit(const Rect& area, Op op) {
-        const Rect r = area.intersect(clip_);
-        if (r.empty()) return;
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* p = surface_.row(y + dy_).data() + dx_;
-            for (int x = r.left; x < r.right; ++x) op(x, y, p[x]);
-        }
-        damage_ = damage_.unite(r);
-    }
+    // Marks `area` (logical) as drawn in; what lies outside the clip is left out.
+    void touch(const Rect& area) { damage_ = damage_.unite(area.intersect(pixels_.clip)); }
 
 private:
     Surface& surface_;
-    Rect clip_;
-    int dx_;
-    int dy_;
+    Pixels pixels_;
     Rect damage_;
 };
 

@@ -12,13 +12,14 @@ static_assert(sizeof(uintptr_t) == 8, "handles carry a 40-bit generation");
 void* HandleTable::add(Object object, bool stock) {
     uint32_t index;
     if (unused_.empty()) {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back().index = index;
+        if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<Chunk>());
+        index = static_cast<uint32_t>(size_++);
+        at(index).index = index;
     } else {
         index = unused_.back();
         unused_.pop_back();
     }
-    Slot& slot = slots_[index];
+    Slot& slot = at(index);
     if (!stock) count(object, +1);
     slot.object = std::move(object);
     slot.stock = stock;
@@ -28,8 +29,8 @@ void* HandleTable::add(Object object, bool stock) {
 Slot* HandleTable::find(const void* handle) {
     const auto value = reinterpret_cast<uintptr_t>(handle);
     const uintptr_t index = (value & kIndexMask) - 1;
-    if ((value & kIndexMask) == 0 || index >= slots_.size()) return nullptr;
-    Slot& slot = slots_[index];
+    if ((value & kIndexMask) == 0 || index >= size_) return nullptr;
+    Slot& slot = at(index);
     if (slot.generation != value >> kIndexBits || std::holds_alternative<std::monostate>(slot.object))
         return nullptr;
     return &slot;

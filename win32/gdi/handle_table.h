@@ -6,7 +6,8 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <deque>
+#include <array>
+#include <memory>
 #include <mutex>
 #include <variant>
 #include <vector>
@@ -40,8 +41,13 @@ public:
 private:
     void count(const Object& object, int delta);
 
+    static constexpr size_t kChunk = 64;
+    using Chunk = std::array<Slot, kChunk>;
+    Slot& at(size_t index) { return (*chunks_[index / kChunk])[index % kChunk]; }
+
     std::mutex mutex_;
-    std::deque<Slot> slots_;  // a deque keeps slots in place as the table grows
+    std::vector<std::unique_ptr<Chunk>> chunks_;  // chunks keep slots in place as the table grows
+    size_t size_ = 0;
     std::vector<uint32_t> unused_;
     ObjectCounts counts_;
 };

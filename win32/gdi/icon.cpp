@@ -43,12 +43,15 @@ const IconImage* IconImageOf(HICON icon) {
 }  // namespace win32::gdi
 
 using namespace win32::gdi;
+using win32::Rect;
 
 BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON icon) {
     const IconImage* image = IconImageOf(icon);
     if (!image) return FALSE;
     return Draw(hdc, [&](DeviceContext&, Canvas& canvas) {
-        canvas.visit({x, y, x + image->width, y + image->height}, [&](int px, int py, uint32_t& p) {
+        const Rect area{x, y, x + image->width, y + image->height};
+        canvas.touch(area);
+        canvas.pixels().visit(area, [&](int px, int py, uint32_t& p) {
             const uint32_t argb = image->argb[static_cast<size_t>(py - y) * image->width + (px - x)];
             if (argb >> 24) p = argb & 0xFFFFFF;
         });

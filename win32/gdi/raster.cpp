@@ -1,6 +1,7 @@
 #include "raster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -9,8 +10,38 @@
 namespace win32::gdi {
 namespace {
 
-// Smallest integer >= n / d, for d > 0.
+// Smallest integer >= n / d, and largest <= n / d, for d > 0.
 int64_t CeilDiv(int64_t n, int64_t d) { return n >= 0 ? (n + d - 1) / d : -(-n / d); }
+int64_t FloorDiv(int64_t n, int64_t d) { return -CeilDiv(-n, d); }
+
+// The exact values ceil((start + k * step) / den) for k = 0, 1, 2, ..., one per next(), without
+// a division per step: lines and polygon edges advance one row or column at a time.
+class CeilStepper {
+public:
+    CeilStepper(int64_t start, int64_t step, int64_t den)
+        : den_(den),
+          whole_(FloorDiv(step, den)),
+          part_(step - whole_ * den),
+          value_(CeilDiv(start, den)),
+          slack_(value_ * den - start) {}
+
+    int value() const { return static_cast<int>(value_); }
+    void next() {
+        value_ += whole_;
+        slack_ -= part_;
+        if (slack_ < 0) ++value_, slack_ += den_;
+    }
+
+private:
+    int64_t den_, whole_, part_;
+    int64_t value_;
+    int64_t slack_;  // value * den - (start + k * step), always in [0, den)
+};
+
+struct Edge {
+    int top, bottom;  // rows [top, bottom) that the edge crosses
+    CeilStepper x;    // the first pixel at or right of the crossing, row by row
+};
 
 // Columns [first, last] of one row of an ellipse; empty when last < first.
 struct Span {
@@ -22,25 +53,35 @@ struct Span {
 // The rows of an ellipse fitted to a w x h box, relative to the box. A pixel belongs to the
 // ellipse when its centre lies inside the ellipse through the box's edges; the middle row(s)
 // always reach the left and right edges and every row holds at least the middle pixel(s), so
-// the figure touches all four sides however thin it is. Rows mirror about both axes.
+// the figure touches all four sides however thin it is. Rows mirror about both axes, so only
+// the upper half is worked out.
 class EllipseRows {
 public:
-    EllipseRows(int w, int h) : w_(w), h_(h) {}
+    EllipseRows(int w, int h) : h_(h) {
+        thread_local std::vector<Span> upper;  // reused: no allocation per figure
+        upper.resize(static_cast<size_t>(h + 1) / 2);
+        const double a = w / 2.0, b = h / 2.0;
+        for (int m = 0; m < static_cast<int>(upper.size()); ++m) {
+            if (m == (h - 1) / 2) {
+                upper[m] = {0, w - 1};
+                continue;
+            }
+            const double dy = (m + 0.5 - b) / b;
+            const double halfWidth = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+            const int first = std::min(static_cast<int>(std::ceil(a - halfWidth - 0.5)), (w - 1) / 2);
+            upper[m] = {first, w - 1 - first};
+        }
+        upper_ = upper;
+    }
 
     Span row(int i) const {
         if (i < 0 || i >= h_) return {};
-        const int m = std::min(i, h_ - 1 - i);
-        if (m == (h_ - 1) / 2) return {0, w_ - 1};
-        const double a = w_ / 2.0, b = h_ / 2.0;
-        const double dy = (m + 0.5 - b) / b;
-        const double halfWidth = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        const int first = std::min(static_cast<int>(std::ceil(a - halfWidth - 0.5)), (w_ - 1) / 2);
-        return {first, w_ - 1 - first};
+        return upper_[std::min(i, h_ - 1 - i)];
     }
 
 private:
-    int w_;
     int h_;
+    std::span<const Span> upper_;
 };
 
 Rect Normalized(Rect box) {
@@ -55,46 +96,50 @@ void DrawLine(Canvas& canvas, POINT from, POINT to, uint32_t pixel) {
     const int64_t dx = to.x - from.x, dy = to.y - from.y;
     const int64_t adx = std::llabs(dx), ady = std::llabs(dy);
     // Along the major axis one pixel per step; across it the nearest pixel, where a tie between
-    // two goes to the one with the smaller coordinate (the upper, or the left).
+    // two goes to the one with the smaller coordinate (the upper, or the left): the offset at
+    // step k is ceil(k * minor / major - 1/2).
+    if (dx == 0 && dy == 0) return;
+    const Pixels px = canvas.pixels();
+    canvas.touch({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
+                  std::max(from.y, to.y) + 1});
     if (dy == 0) {
         const int64_t x0 = dx > 0 ? from.x : to.x + 1;
-        canvas.span(from.y, static_cast<int>(x0), static_cast<int>(x0 + adx), pixel);
+        px.span(from.y, static_cast<int>(x0), static_cast<int>(x0 + adx), pixel);
     } else if (adx >= ady) {
         const int sx = dx > 0 ? 1 : -1;
-        for (int64_t k = 0; k < adx; ++k)
-            canvas.plot(static_cast<int>(from.x + k * sx),
-                        static_cast<int>(from.y + CeilDiv(2 * k * dy - adx, 2 * adx)), pixel);
+        CeilStepper y(-adx, 2 * dy, 2 * adx);
+        for (int64_t k = 0; k < adx; ++k, y.next())
+            px.plot(static_cast<int>(from.x + k * sx), from.y + y.value(), pixel);
     } else {
         const int sy = dy > 0 ? 1 : -1;
-        for (int64_t k = 0; k < ady; ++k)
-            canvas.plot(static_cast<int>(from.x + CeilDiv(2 * k * dx - ady, 2 * ady)),
-                        static_cast<int>(from.y + k * sy), pixel);
+        CeilStepper x(-ady, 2 * dx, 2 * ady);
+        for (int64_t k = 0; k < ady; ++k, x.next())
+            px.plot(from.x + x.value(), static_cast<int>(from.y + k * sy), pixel);
     }
 }
 
 void DrawRectangle(Canvas& canvas, Rect box, Ink pen, Ink brush) {
     box = Normalized(box);
     if (box.empty()) return;
+    canvas.touch(box);
+    const Pixels px = canvas.pixels();
     if (!pen) {
         // Without a pen the fill stops where the pen's right and bottom edges would have been.
-        if (brush)
-            canvas.apply({box.left, box.top, box.right - 1, box.bottom - 1},
-                         [&](uint32_t& p) { p = *brush; });
+        if (brush) px.fill({box.left, box.top, box.right - 1, box.bottom - 1}, *brush);
         return;
     }
-    if (brush)
-        canvas.apply({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1},
-                     [&](uint32_t& p) { p = *brush; });
-    const auto ink = [&](uint32_t& p) { p = *pen; };
-    canvas.apply({box.left, box.top, box.right, box.top + 1}, ink);
-    canvas.apply({box.left, box.bottom - 1, box.right, box.bottom}, ink);
-    canvas.apply({box.left, box.top, box.left + 1, box.bottom}, ink);
-    canvas.apply({box.right - 1, box.top, box.right, box.bottom}, ink);
+    if (brush) px.fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, *brush);
+    px.fill({box.left, box.top, box.right, box.top + 1}, *pen);
+    px.fill({box.left, box.bottom - 1, box.right, box.bottom}, *pen);
+    px.fill({box.left, box.top, box.left + 1, box.bottom}, *pen);
+    px.fill({box.right - 1, box.top, box.right, box.bottom}, *pen);
 }
 
 void DrawEllipse(Canvas& canvas, Rect box, Ink pen, Ink brush) {
     box = Normalized(box);
     if (box.empty()) return;
+    canvas.touch(box);
+    const Pixels px = canvas.pixels();
     const EllipseRows rows(box.width(), box.height());
     const Rect clip = canvas.clip();
     const int firstRow = std::max(0, clip.top - box.top),
@@ -103,7 +148,7 @@ void DrawEllipse(Canvas& canvas, Rect box, Ink pen, Ink brush) {
         const Span cur = rows.row(i);
         const int y = box.top + i;
         if (!pen) {
-            if (brush) canvas.span(y, box.left + cur.first, box.left + cur.last + 1, *brush);
+            if (brush) px.span(y, box.left + cur.first, box.left + cur.last + 1, *brush);
             continue;
         }
         // The outline is every pixel of the row that is not covered on all four sides.
@@ -111,13 +156,12 @@ void DrawEllipse(Canvas& canvas, Rect box, Ink pen, Ink brush) {
         Span inner{std::max({cur.first + 1, above.first, below.first}),
                    std::min({cur.last - 1, above.last, below.last})};
         if (above.empty() || below.empty() || inner.empty()) inner = {cur.last + 1, cur.last};
-        if (brush && !inner.empty())
-            canvas.span(y, box.left + inner.first, box.left + inner.last + 1, *brush);
+        if (brush && !inner.empty()) px.span(y, box.left + inner.first, box.left + inner.last + 1, *brush);
         if (inner.empty()) {
-            canvas.span(y, box.left + cur.first, box.left + cur.last + 1, *pen);
+            px.span(y, box.left + cur.first, box.left + cur.last + 1, *pen);
         } else {
-            canvas.span(y, box.left + cur.first, box.left + inner.first, *pen);
-            canvas.span(y, box.left + inner.last + 1, box.left + cur.last + 1, *pen);
+            px.span(y, box.left + cur.first, box.left + inner.first, *pen);
+            px.span(y, box.left + inner.last + 1, box.left + cur.last + 1, *pen);
         }
     }
 }
@@ -125,25 +169,39 @@ void DrawEllipse(Canvas& canvas, Rect box, Ink pen, Ink brush) {
 void DrawPolygon(Canvas& canvas, std::span<const POINT> points, Ink pen, Ink brush) {
     const size_t n = points.size();
     if (brush) {
-        const auto [low, high] = std::minmax_element(
-            points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.y < b.y; });
-        const int top = std::max<int>(low->y, canvas.clip().top),
-                  bottom = std::min<int>(high->y, canvas.clip().bottom);
+        const int clipTop = canvas.clip().top;
+        int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
+        thread_local std::vector<Edge> edges;  // reused: no allocation per polygon
         thread_local std::vector<int> crossings;
+        edges.clear();
+        for (size_t i = 0; i < n; ++i) {
+            POINT p = points[i], q = points[(i + 1) % n];
+            left = std::min<int>(left, p.x);
+            right = std::max<int>(right, p.x);
+            if (p.y == q.y) continue;
+            if (p.y > q.y) std::swap(p, q);
+            const int first = std::max<int>(p.y, clipTop);
+            const int64_t dx = q.x - p.x, dy = q.y - p.y;
+            edges.push_back({p.y, q.y, CeilStepper(int64_t{p.x} * dy + (first - p.y) * dx, dx, dy)});
+            top = std::min<int>(top, first);
+            bottom = std::max<int>(bottom, q.y);
+        }
+        bottom = std::min(bottom, canvas.clip().bottom);
+        canvas.touch({left, top, right, bottom});
+        const Pixels px = canvas.pixels();
+        crossings.resize(edges.size());
         for (int y = top; y < bottom; ++y) {
-            // Where each edge crosses the row, rounded up: the first pixel at or right of it.
-            crossings.clear();
-            for (size_t i = 0; i < n; ++i) {
-                const POINT& p = points[i];
-                const POINT& q = points[(i + 1) % n];
-                if (std::min(p.y, q.y) > y || std::max(p.y, q.y) <= y) continue;
-                int64_t num = int64_t{y - p.y} * (q.x - p.x), den = q.y - p.y;
-                if (den < 0) num = -num, den = -den;
-                crossings.push_back(static_cast<int>(p.x + CeilDiv(num, den)));
+            // The row's crossings in order (insertion: rows cross only a few edges).
+            size_t count = 0;
+            for (Edge& e : edges) {
+                if (y < e.top || y >= e.bottom) continue;
+                const int x = e.x.value();
+                e.x.next();
+                size_t k = count++;
+                for (; k > 0 && crossings[k - 1] > x; --k) crossings[k] = crossings[k - 1];
+                crossings[k] = x;
             }
-            std::sort(crossings.begin(), crossings.end());
-            for (size_t k = 0; k + 1 < crossings.size(); k += 2)
-                canvas.span(y, crossings[k], crossings[k + 1], *brush);
+            for (size_t k = 0; k + 1 < count; k += 2) px.span(y, crossings[k], crossings[k + 1], *brush);
         }
     }
     if (pen)

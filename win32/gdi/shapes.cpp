@@ -49,21 +49,23 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
     return Draw(hdc, [&](DeviceContext& dc, Canvas& canvas) {
         const Rect area{x, y, x + width, y + height};
         const auto brush = dc.brushPixel();
+        if (brush || (rop != PATCOPY && rop != PATINVERT)) canvas.touch(area);
+        const Pixels& px = canvas.pixels();
         switch (rop) {
             case PATCOPY:
-                if (brush) canvas.apply(area, [b = *brush](uint32_t& p) { p = b; });
+                if (brush) px.fill(area, *brush);
                 break;
             case PATINVERT:
-                if (brush) canvas.apply(area, [b = *brush](uint32_t& p) { p ^= b; });
+                if (brush) px.visit(area, [b = *brush](int, int, uint32_t& p) { p ^= b; });
                 break;
             case DSTINVERT:
-                canvas.apply(area, [](uint32_t& p) { p ^= 0xFFFFFF; });
+                px.visit(area, [](int, int, uint32_t& p) { p ^= 0xFFFFFF; });
                 break;
             case BLACKNESS:
-                canvas.apply(area, [](uint32_t& p) { p = 0; });
+                px.fill(area, 0);
                 break;
             case WHITENESS:
-                canvas.apply(area, [](uint32_t& p) { p = 0xFFFFFF; });
+                px.fill(area, 0xFFFFFF);
                 break;
         }
     });
@@ -73,7 +75,8 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     COLORREF result = CLR_INVALID;
     Draw(hdc, [&](DeviceContext&, Canvas& canvas) {
         if (!canvas.clip().contains(x, y)) return;
-        canvas.plot(x, y, ToPixel(color));
+        canvas.pixels().at(x, y) = ToPixel(color);
+        canvas.touch({x, y, x + 1, y + 1});
         result = color & 0xFFFFFF;
     });
     return result;
@@ -82,7 +85,7 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     COLORREF result = CLR_INVALID;
     Draw(hdc, [&](DeviceContext&, Canvas& canvas) {
-        if (canvas.clip().contains(x, y)) result = ToColorRef(canvas.read(x, y));
+        if (canvas.clip().contains(x, y)) result = ToColorRef(canvas.pixels().at(x, y));
     });
     return result;
 }

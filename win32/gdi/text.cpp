@@ -27,17 +27,19 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
                         : vertical == TA_BOTTOM ? at.y - tm.tmHeight
                                                 : at.y;
         const Rect cell{left, top, left + width, top + tm.tmHeight};
-        if (dc.bkMode == OPAQUE) canvas.apply(cell, [bk = ToPixel(dc.bkColor)](uint32_t& p) { p = bk; });
+        canvas.touch(cell);
+        const Pixels px = canvas.pixels();
+        if (dc.bkMode == OPAQUE) px.fill(cell, ToPixel(dc.bkColor));
         // Glyphs stay inside their text's cells, as the opaque fill does.
         const uint32_t ink = ToPixel(dc.textColor);
         int pen = left;
         for (unsigned char c : chars) {
             const Glyph& g = font.glyph(c);
             const int gx = pen + g.left, gy = top + tm.tmAscent - g.top;
-            canvas.visit(Rect{gx, gy, gx + g.width, gy + g.height}.intersect(cell),
-                         [&](int px, int py, uint32_t& p) {
-                             if (g.bits[static_cast<size_t>(py - gy) * g.width + (px - gx)]) p = ink;
-                         });
+            px.visit(Rect{gx, gy, gx + g.width, gy + g.height}.intersect(cell),
+                     [&](int px, int py, uint32_t& p) {
+                         if (g.bits[static_cast<size_t>(py - gy) * g.width + (px - gx)]) p = ink;
+                     });
             pen += g.advance;
         }
         if (updateCp && horizontal != TA_CENTER) dc.position.x += horizontal == TA_RIGHT ? -width : width;

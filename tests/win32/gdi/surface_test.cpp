@@ -24,7 +24,7 @@ TEST_F(SurfaceTest, DrawingCallsAddWhatTheyTouchedToTheDamage) {
         {"rectangle", [&] { Rectangle(dc, 2, 3, 7, 9); }, {12, 13, 17, 19}},
         {"clipped ellipse", [&] { Ellipse(dc, -5, -5, 5, 5); }, {10, 10, 15, 15}},
         {"outside the clip", [&] { PatBlt(dc, 31, 0, 10, 10, PATCOPY); }, {}},
-        {"line", [&] { MoveToEx(dc, 0, 0, nullptr), LineTo(dc, 4, 1); }, {10, 10, 14, 12}},
+        {"line", [&] { MoveToEx(dc, 0, 0, nullptr), LineTo(dc, 4, 1); }, {10, 10, 15, 12}},
         {"pixel", [&] { SetPixel(dc, 29, 29, 0); }, {39, 39, 40, 40}},
         {"reading a pixel", [&] { GetPixel(dc, 1, 1); }, {}},
         {"text", [&] { TextOutA(dc, 1, 2, "x", 1); }, {11, 12, 18, 28}},
