@@ -98,8 +98,10 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     } else {
         // A top-level window's "parent" is its owner, which is always a top-level window.
         window->owner = parentWindow ? TopLevelOf(*parentWindow)->handle : nullptr;
-        window->menu = menu;
-        window->hasMenuBar = menu || windowClass->menuName;
+        window->menu = menu ? menu
+                            : (windowClass->menuName ? LoadMenuA(windowClass->instance, windowClass->menuName)
+                                                     : nullptr);
+        window->hasMenuBar = window->menu != nullptr;
         window->surface = std::make_shared<win32::Surface>(window->rect.width(), window->rect.height());
         window->needsFirstSize = Overlapped(style);
     }

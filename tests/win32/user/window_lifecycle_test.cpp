@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "recorder.h"
+#include "test_menu.h"
 #include "tests/support/pixels.h"
 #include "win32/drivers/headless/desktop.h"
 
@@ -153,6 +154,7 @@ TEST_F(WindowLifecycle, TheMenuBarTakesTheTopOfTheWindowAndTheClientAreaIsTheRes
     WNDCLASSEXA c{};
     c.cbSize = sizeof c;
     c.lpfnWndProc = DefWindowProcA;
+    c.hInstance = TestMenuModule();
     c.lpszMenuName = MAKEINTRESOURCE(1);
     c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     c.lpszClassName = "WithMenu";
