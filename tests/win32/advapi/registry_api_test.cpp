@@ -178,6 +178,27 @@ TEST_F(RegistryApi, AReadOnlyKeyIsReadButNeverWritten) {
     EXPECT_EQ(hive.Read(), text);
 }
 
+// Only a change rewrites the file, so a hive edited by hand keeps its comments until then; a key
+// that an edit removed while it was open is reported as deleted.
+TEST_F(RegistryApi, TheFileChangesOnlyWithTheHive) {
+    const std::string text =
+        "VORPEK-HIVE 1\n"
+        "# edited by hand\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Game]\n"
+        "END\n";
+    hive.Write(text);
+    DWORD disposition = 0;
+    HKEY key = Create("software\\game", KEY_ALL_ACCESS, &disposition);
+    EXPECT_EQ(disposition, static_cast<DWORD>(REG_OPENED_EXISTING_KEY));
+    EXPECT_EQ(hive.Read(), text);
+
+    hive.Write("VORPEK-HIVE 1\nEND\n");
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "v", nullptr, nullptr, nullptr, &size), ERROR_KEY_DELETED);
+    EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_NONE, nullptr, 0), ERROR_KEY_DELETED);
+    RegCloseKey(key);
+}
+
 TEST_F(RegistryApi, ANullOrEmptyValueNameIsTheDefaultValue) {
     HKEY key = Create("SOFTWARE\\Default");
     Set(key, nullptr, REG_SZ, std::string("d\0", 2));
