@@ -19,7 +19,6 @@ struct ButtonRecord {
 WindowData<ButtonRecord> buttons;
 
 bool IsRadio(UINT type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
-bool IsPush(UINT type) { return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON; }
 
 LRESULT DialogCode(UINT type) {
     if (type == BS_GROUPBOX) return DLGC_STATIC;
@@ -38,16 +37,18 @@ void SetPushed(HWND button, ButtonRecord& record, bool pushed) {
     }
 }
 
-// A checked radio button is the one that Tab comes back to in its group.
+// A checked radio button is the one that Tab comes back to in its group: checking gives it
+// WS_TABSTOP, and clearing takes it away, whether or not the state changes.
 void SetChecked(HWND button, ButtonRecord& record, bool checked) {
-    const UINT type = ButtonType(button);
-    if (!IsRadio(type) || record.checked == checked) {
+    if (!IsRadio(ButtonType(button))) {
         return;
     }
-    record.checked = checked;
-    LONG_PTR style = GetWindowLongPtrA(button, GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrA(button, GWL_STYLE);
     SetWindowLongPtrA(button, GWL_STYLE, checked ? style | WS_TABSTOP : style & ~WS_TABSTOP);
-    Redraw(button);
+    if (record.checked != checked) {
+        record.checked = checked;
+        Redraw(button);
+    }
 }
 
 // The walk skips hidden and disabled controls, so it may never come back to a hidden button: it

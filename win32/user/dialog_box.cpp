@@ -32,24 +32,24 @@ HFONT TemplateFont(const DialogTemplate& dialog) {
 // The dialog's client area goes at the template's position from the owner's client corner (the
 // screen's with DS_ABSALIGN or without an owner), pushed back on screen at the right and bottom.
 RECT PlaceDialog(const DialogTemplate& dialog, HWND owner, BaseUnits units) {
-    const RECT size = DialogUnitsToPixels({0, 0, dialog.cx, dialog.cy}, units);
-    const RECT place = DialogUnitsToPixels({dialog.x, dialog.y, 0, 0}, units);
+    RECT place = TemplateRectToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy, units);
     POINT corner{place.left, place.top};
     if (owner && !(dialog.style & DS_ABSALIGN)) {
         ClientToScreen(owner, &corner);
     }
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    if (corner.x + size.right > screenWidth) corner.x = std::max<LONG>(screenWidth - size.right, 0);
-    if (corner.y + size.bottom > screenHeight) corner.y = std::max<LONG>(screenHeight - size.bottom, 0);
-    return {corner.x, corner.y, corner.x + size.right, corner.y + size.bottom};
+    if (corner.x + width > screenWidth) corner.x = std::max(screenWidth - width, 0);
+    if (corner.y + height > screenHeight) corner.y = std::max(screenHeight - height, 0);
+    return {corner.x, corner.y, corner.x + width, corner.y + height};
 }
 
 bool CreateControls(HWND dialog, DialogRecord& record, const DialogTemplate& dialogTemplate,
                     HINSTANCE instance) {
     for (const DialogItem& item : dialogTemplate.items) {
-        const RECT r =
-            DialogUnitsToPixels({item.x, item.y, item.x + item.cx, item.y + item.cy}, record.units);
+        const RECT r = TemplateRectToPixels(item.x, item.y, item.cx, item.cy, record.units);
         const std::string className = ControlClassName(item);
         const std::string text = item.textOrdinal ? std::string() : item.text;
         HWND control =

@@ -45,4 +45,10 @@ RECT DialogUnitsToPixels(const RECT& units, BaseUnits base) {
             MulDivRounded(units.right, base.x, 4), MulDivRounded(units.bottom, base.y, 8)};
 }
 
+RECT TemplateRectToPixels(int x, int y, int cx, int cy, BaseUnits base) {
+    const int left = MulDivRounded(x, base.x, 4);
+    const int top = MulDivRounded(y, base.y, 8);
+    return {left, top, left + MulDivRounded(cx, base.x, 4), top + MulDivRounded(cy, base.y, 8)};
+}
+
 }  // namespace win32::user

@@ -22,6 +22,11 @@ BaseUnits BaseUnitsFromMetrics(int fontHeight, int alphabetWidth);
 // The base units of a font, as the dialog manager measures them.
 BaseUnits MeasureBaseUnits(HFONT font);
 
+// Each edge on its own, as MapDialogRect converts.
 RECT DialogUnitsToPixels(const RECT& units, BaseUnits base);
+
+// A template's rectangle (corner and size in dialog units) in pixels. The corner and the size
+// convert separately, so the far edge is the converted corner plus the converted size.
+RECT TemplateRectToPixels(int x, int y, int cx, int cy, BaseUnits base);
 
 }  // namespace win32::user

@@ -1,7 +1,6 @@
 #include "dialog_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <ostream>
 
 #include "win32/user/resource.h"
 
@@ -12,13 +11,15 @@ namespace {
 Session session;
 
 INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    session.dialogMessages.push_back(message);
     switch (message) {
         case WM_INITDIALOG:
             session.dialog = dialog;
             return session.init ? session.init(dialog, reinterpret_cast<HWND>(wParam)) : TRUE;
         case WM_COMMAND:
-            session.commands.push_back({LOWORD(wParam), HIWORD(wParam),
-                                        lParam && reinterpret_cast<HWND>(lParam) == GetDlgItem(dialog, LOWORD(wParam))});
+            session.commands.push_back(
+                {LOWORD(wParam), HIWORD(wParam),
+                 lParam && reinterpret_cast<HWND>(lParam) == GetDlgItem(dialog, LOWORD(wParam))});
             return TRUE;
         case kProbe:
             if (session.probe) session.probe(dialog);
@@ -43,25 +44,35 @@ HWND CreateOwner() {
         return RegisterClassExA(&info);
     }();
     (void)registered;
-    return CreateWindowExA(0, "DialogTestOwner", "Owner", WS_POPUP | WS_VISIBLE, kOwnerCorner.x, kOwnerCorner.y, 500,
-                           400, nullptr, nullptr, nullptr, nullptr);
+    return CreateWindowExA(0, "DialogTestOwner", "Owner", WS_POPUP | WS_VISIBLE, kOwnerCorner.x,
+                           kOwnerCorner.y, 500, 400, nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace
 
 Session& Current() { return session; }
 
+std::ostream& operator<<(std::ostream& out, const Command& command) {
+    return out << "{id " << command.id << ", code " << command.code
+               << (command.fromControl ? ", from its control}" : ", no control}");
+}
+
 void Open(int id, Session fresh) {
     win32::headless::Install();
     session = std::move(fresh);
     win32::headless::StartProgram([id] {
         session.owner = CreateOwner();
+        if (session.ownerBefore == OwnerBefore::Disabled) EnableWindow(session.owner, FALSE);
+        if (session.ownerBefore == OwnerBefore::Destroyed) DestroyWindow(session.owner);
         session.ownerMessages.clear();
-        const INT_PTR result =
+        session.result =
             DialogBoxParamA(win32::ProgramInstance(), MAKEINTRESOURCE(id), session.owner, TestDialogProc, 0);
         session.ownerEnabledAfter = IsWindowEnabled(session.owner);
         DestroyWindow(session.owner);
-        return static_cast<int>(result);
+        if (!session.loopAfter) return static_cast<int>(session.result);
+        MSG message;
+        while (GetMessageA(&message, nullptr, 0, 0)) DispatchMessageA(&message);
+        return static_cast<int>(message.wParam);
     });
     win32::headless::RunUntilIdle();
 }
@@ -75,13 +86,6 @@ POINT CentreOf(HWND control) {
     RECT rect;
     GetWindowRect(control, &rect);
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-std::string OutputPath(const std::string& name) {
-    const char* folder = std::getenv("VORPEK_TEST_OUTPUT");
-    std::filesystem::path path = folder ? folder : ".";
-    std::filesystem::create_directories(path);
-    return (path / (name + ".png")).string();
 }
 
 }  // namespace dialog_test

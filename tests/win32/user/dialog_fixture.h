@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "win32/drivers/headless/desktop.h"
@@ -13,7 +12,7 @@
 namespace dialog_test {
 
 // Posted by a test: the dialog procedure runs `probe` and ends the dialog with wParam.
-constexpr UINT kProbe = WM_APP + 1;
+constexpr UINT kProbe = WM_USER + 100;  // clear of the DM_ messages
 
 // The owner is a plain popup window: its client corner is this point of the screen.
 constexpr POINT kOwnerCorner{100, 50};
@@ -25,7 +24,15 @@ struct Command {
     bool operator==(const Command&) const = default;
 };
 
+std::ostream& operator<<(std::ostream& out, const Command& command);
+
+enum class OwnerBefore { Enabled, Disabled, Destroyed };
+
 struct Session {
+    // How the program treats the owner before it opens the dialog, and whether it runs a
+    // message loop of its own once the dialog has returned (its exit code is then WM_QUIT's).
+    OwnerBefore ownerBefore = OwnerBefore::Enabled;
+    bool loopAfter = false;
     // On the dialog's thread: WM_INITDIALOG's answer (TRUE when unset), and the probe.
     std::function<INT_PTR(HWND dialog, HWND firstFocus)> init;
     std::function<void(HWND dialog)> probe;
@@ -33,16 +40,18 @@ struct Session {
     HWND dialog = nullptr;
     HWND owner = nullptr;
     std::vector<Command> commands;
-    std::vector<UINT> ownerMessages;
+    std::vector<UINT> dialogMessages;  // every message the dialog procedure saw
+    std::vector<UINT> ownerMessages;   // from the call of DialogBoxParamA on
     bool ownerEnabledAfter = false;
+    INT_PTR result = 0;  // what DialogBoxParamA returned
 };
 
 // The session of the dialog that is open or was opened last.
 Session& Current();
 
-// Starts a program that opens dialog `id` from `instance` (the test's own resources by default)
+// Starts a program that opens dialog `id` of the resources linked into the test
 // over the owner window with `session`, then runs until idle. The program's exit code is the
-// dialog's result.
+// dialog's result unless the session runs a loop after it.
 void Open(int id, Session session = {});
 
 // Posts the probe, which ends the dialog with `result`, and waits for the program to end.
@@ -50,8 +59,5 @@ int CloseWithProbe(INT_PTR result = 0);
 
 // A control's centre on the screen.
 POINT CentreOf(HWND control);
-
-// The path of a PNG for a failed pixel check, under $VORPEK_TEST_OUTPUT.
-std::string OutputPath(const std::string& name);
 
 }  // namespace dialog_test

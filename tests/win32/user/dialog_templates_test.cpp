@@ -1,0 +1,128 @@
+// The game's four dialog templates, opened over an owner window and laid out in pixels: the
+// dialog's client area from the owner's client corner, every control in template order.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "dialog_fixture.h"
+#include "shell/resources/resource.h"
+#include "win32/user/dialog_state.h"
+
+namespace dialog_test {
+namespace {
+
+struct Box {
+    int left, top, width, height;
+    bool operator==(const Box&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "{" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << "}";
+}
+
+struct ControlRow {
+    int id;
+    Box box;  // dialog client coordinates
+};
+
+struct TemplateRow {
+    int dialog;
+    const char* caption;
+    Box screen;  // the dialog's client area on the screen
+    std::vector<ControlRow> controls;
+};
+
+// "System" 8 pt gives base units 8 x 16 (About); "MS Sans Serif" 8 pt 6 x 13 (the other three).
+// Icon controls take the icon's 32 x 32 whatever the template says.
+const TemplateRow templates[] = {
+    {IDD_ABOUTBOX,
+     "About",
+     {124, 84, 252, 172},
+     {{IDC_ABOUT_ICON, {16, 18, 32, 32}}, {IDC_STATIC, {72, 14, 132, 36}}, {IDOK, {94, 104, 60, 22}}}},
+    {IDD_PLAYTYPE,
+     "Size",
+     {108, 58, 191, 206},
+     {{IDOK, {90, 24, 75, 23}},
+      {IDCANCEL, {90, 50, 75, 23}},
+      {IDC_STATIC, {23, 23, 32, 32}},
+      {IDC_COMPUTER_COMPUTER, {23, 156, 132, 16}},
+      {IDC_PLAYTYPE_GROUP, {21, 91, 146, 93}},
+      {IDC_HUMAN_COMPUTER, {23, 114, 122, 16}},
+      {IDC_HUMAN_HUMAN, {23, 135, 110, 16}}}},
+    {IDD_LEVEL,
+     "Dialog",
+     {108, 58, 195, 219},
+     {{IDOK, {92, 28, 75, 23}},
+      {IDCANCEL, {92, 54, 75, 23}},
+      {IDC_STATIC, {26, 29, 32, 32}},
+      {IDC_STATIC, {47, 94, 98, 101}},
+      {IDC_LEVEL_1, {63, 112, 59, 16}},
+      {IDC_LEVEL_2, {63, 132, 59, 16}},
+      {IDC_LEVEL_3, {63, 150, 54, 18}},
+      {IDC_LEVEL_4, {63, 167, 54, 18}}}},
+    {IDD_BOARDSIZE,
+     "Dialog",
+     {108, 58, 179, 211},
+     {{IDOK, {93, 23, 75, 23}},
+      {IDCANCEL, {93, 50, 75, 23}},
+      {IDC_SIZE_GROUP, {11, 88, 158, 101}},
+      {IDC_SIZE_4, {17, 109, 47, 16}},
+      {IDC_SIZE_5, {17, 128, 47, 16}},
+      {IDC_SIZE_6, {17, 146, 47, 16}},
+      {IDC_SIZE_7, {17, 166, 47, 16}},
+      {IDC_STATIC, {36, 31, 32, 32}},
+      {IDC_SIZE_8, {89, 109, 47, 16}},
+      {IDC_SIZE_9, {89, 128, 47, 16}},
+      {IDC_SIZE_10, {89, 146, 59, 16}},
+      {IDC_SIZE_20, {89, 166, 59, 16}}}},
+};
+
+Box ScreenBox(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+TEST(DialogTemplates, TheGamesDialogsOpenLaidOutInPixels) {
+    for (const TemplateRow& row : templates) {
+        SCOPED_TRACE(row.caption + std::string(" ") + std::to_string(row.dialog));
+        int firstFocus = 0;
+        LRESULT defaultId = 0;
+        Session session;
+        session.init = [&](HWND, HWND first) -> INT_PTR {
+            firstFocus = GetDlgCtrlID(first);
+            return TRUE;
+        };
+        session.probe = [&](HWND dialog) { defaultId = SendMessageA(dialog, DM_GETDEFID, 0, 0); };
+        Open(row.dialog, session);
+        HWND dialog = Current().dialog;
+        ASSERT_NE(dialog, nullptr);
+
+        char caption[64] = {};
+        GetWindowTextA(dialog, caption, sizeof caption);
+        EXPECT_STREQ(caption, row.caption);
+        POINT corner{0, 0};
+        ClientToScreen(dialog, &corner);
+        EXPECT_EQ((Box{corner.x, corner.y, ScreenBox(dialog).width, ScreenBox(dialog).height}), row.screen);
+
+        const std::vector<HWND> controls = win32::user::DialogControls(dialog);
+        ASSERT_EQ(controls.size(), row.controls.size());
+        for (size_t i = 0; i < controls.size(); ++i) {
+            SCOPED_TRACE("control " + std::to_string(i + 1));
+            // Classic templates keep identifiers in 16 bits, so -1 reads back as 0xFFFF there.
+            EXPECT_EQ(static_cast<WORD>(GetDlgCtrlID(controls[i])), static_cast<WORD>(row.controls[i].id));
+            Box box = ScreenBox(controls[i]);
+            box.left -= corner.x;
+            box.top -= corner.y;
+            EXPECT_EQ(box, row.controls[i].box);
+        }
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDOK);
+        EXPECT_EQ(CloseWithProbe(IDOK), IDOK);
+        EXPECT_EQ(firstFocus, IDOK);
+        EXPECT_EQ(defaultId, MAKELRESULT(IDOK, DC_HASDEFID));
+    }
+}
+
+}  // namespace
+}  // namespace dialog_test
