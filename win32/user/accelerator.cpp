@@ -1,6 +1,6 @@
 // LoadAcceleratorsA and TranslateAcceleratorA. Character entries match the WM_CHAR or WM_SYSCHAR
-// that TranslateMessage made, with Alt read from the message; virtual-key entries match
-// WM_KEYDOWN or WM_SYSKEYDOWN with the Shift, Ctrl and Alt states exactly.
+// that TranslateMessage made; virtual-key entries match WM_KEYDOWN or WM_SYSKEYDOWN with the
+// Shift and Ctrl states exactly. Both need Alt down exactly when they carry FALT.
 #include <map>
 #include <memory>
 #include <mutex>
@@ -68,16 +68,16 @@ AcceleratorTables& Tables() {
 
 bool Down(int key) { return GetKeyState(key) < 0; }
 
+// Alt comes from the message's context bit, which both kinds of key message carry.
 bool Matches(const ACCEL& entry, const MSG& msg) {
-    const bool alt = entry.fVirt & FALT;
+    const bool alt = ((entry.fVirt & FALT) != 0) == ((msg.lParam & kAltDown) != 0);
     switch (msg.message) {
         case WM_CHAR:
         case WM_SYSCHAR:
-            return !(entry.fVirt & FVIRTKEY) && msg.wParam == entry.key &&
-                   alt == ((msg.lParam & kAltDown) != 0);
+            return !(entry.fVirt & FVIRTKEY) && msg.wParam == entry.key && alt;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            return (entry.fVirt & FVIRTKEY) && msg.wParam == entry.key && alt == Down(VK_MENU) &&
+            return (entry.fVirt & FVIRTKEY) && msg.wParam == entry.key && alt &&
                    ((entry.fVirt & FSHIFT) != 0) == Down(VK_SHIFT) &&
                    ((entry.fVirt & FCONTROL) != 0) == Down(VK_CONTROL);
         default:
