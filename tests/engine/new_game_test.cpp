@@ -94,7 +94,15 @@ TEST_F(NewGame, AStoppedWorkerLeavesTheFirstMovesOfItsGame) {
 TEST_F(NewGame, NewGamesDuringPlayLeaveOneWorkerOnACleanBoard) {
     UseSettings(7, 4, PLAYTYPE_COMPUTER_COMPUTER);
     RefereedGame game = PlayComputerGame(7, 4);
-    for (int restart = 0; restart < 30; restart++) StartNewGame();
+    // What New and a resize do while the worker plays: a click that is turned away, the layout
+    // written with the values it holds, the flag set, and a new game.
+    for (int restart = 0; restart < 30; restart++) {
+        if (gameState.gameInProgress) ClickCell(3, 3);
+        layoutWidth = LayoutWidthFor(7);
+        layoutHeight = LayoutHeightFor(7);
+        gameState.gameInProgress = 1;
+        StartNewGame();
+    }
     WaitForTheWorkerToEndByItself();
     ExpectRefereedGame(game);
 }
@@ -110,7 +118,10 @@ TEST_F(NewGame, ResetScoresMeetingTheWorkersEndOfGameLosesNeither) {
             int s0 = game.referee.score(0), s1 = game.referee.score(1);
             std::pair<int, int> result = {s0 >= s1 ? 1 : 0, s1 >= s0 ? 1 : 0};
             StartNewGame();
-            while (autoPlayWorkerRunning == 1) ResetScores();
+            while (autoPlayWorkerRunning == 1) {
+                if (gameState.gameInProgress) ClickCell(1, 1);  // turned away during the game
+                ResetScores();
+            }
             StopAutoPlayWorker();
             std::pair<int, int> tallies = {gameState.gamesWon[0], gameState.gamesWon[1]};
             EXPECT_TRUE(tallies == result || tallies == std::make_pair(0, 0))
