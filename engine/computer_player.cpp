@@ -1,5 +1,8 @@
 #include "engine/computer_player.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/claims.h"
@@ -60,34 +63,56 @@ const Stage stages[] = {
 };
 // clang-format on
 
-bool Matches(const Pattern& pattern, int i, int j) {
-    const BoardGrid& board = gameState.board;
-    if (i < pattern.minI || j < pattern.minJ) return false;
-    if (board[i + pattern.chosen.row][j + pattern.chosen.column] != 0) return false;
-    for (int k = 0; k < pattern.occupiedCount; k++) {
-        if (board[i + pattern.occupied[k].row][j + pattern.occupied[k].column] != 1) return false;
-    }
-    return true;
+// The discs of one row as a mask: bit j for column j, columns 0 to N - 1 only.
+typedef uint32_t RowMask;
+
+// Bit j of the result tells whether the cell `offset` away from anchor [i][j] holds a disc.
+RowMask DiscsAt(const RowMask* discs, int i, Offset offset) {
+    RowMask row = discs[i + offset.row];
+    return offset.column >= 0 ? row >> offset.column : row << -offset.column;
+}
+
+// The anchors j of row i at which the pattern matches, as a mask.
+RowMask MatchingAnchors(const Pattern& pattern, const RowMask* discs, int i) {
+    RowMask anchors = ~DiscsAt(discs, i, pattern.chosen);
+    for (int k = 0; k < pattern.occupiedCount; k++) anchors &= DiscsAt(discs, i, pattern.occupied[k]);
+    return anchors;
 }
 
 }  // namespace
 
+// The patterns are matched a whole row of anchors at a time, on masks of the rows' discs; the first
+// match in the order of the scan is the lowest anchor of the row that any pattern matches, and at
+// that anchor the first of those patterns.
 void ChooseComputerCell(int* column, int* row) {
     int n = gameState.boardSize;
     int level = gameState.level;
+    RowMask discs[BOARD_GRID_CELLS] = {};
+    for (int i = 0; i < n; i++) {
+        for (int j = 0; j < n; j++) {
+            if (gameState.board[i][j] == 1) discs[i] |= RowMask(1) << j;
+        }
+    }
     for (const Stage& stage : stages) {
         if (level < stage.minLevel) continue;
         for (int i = 0; i <= n - stage.lastIBack; i++) {
-            for (int j = stage.firstJ; j <= n - 2; j++) {
-                // Every pattern holds a disc at its anchor.
-                if (gameState.board[i][j] != 1) continue;
-                for (int p = 0; p < stage.patternCount; p++) {
-                    const Pattern& pattern = stage.patterns[p];
-                    if (level < pattern.minLevel || !Matches(pattern, i, j)) continue;
-                    *row = i + pattern.chosen.row;
-                    *column = j + pattern.chosen.column;
-                    return;
-                }
+            RowMask byPattern[4] = {};
+            RowMask any = 0;
+            for (int p = 0; p < stage.patternCount; p++) {
+                const Pattern& pattern = stage.patterns[p];
+                if (level < pattern.minLevel || i < pattern.minI) continue;
+                int firstJ = std::max(stage.firstJ, pattern.minJ);
+                RowMask range = (RowMask(1) << (n - 1)) - (RowMask(1) << firstJ);  // j from firstJ to N - 2
+                byPattern[p] = MatchingAnchors(pattern, discs, i) & range;
+                any |= byPattern[p];
+            }
+            if (any == 0) continue;
+            int j = std::countr_zero(any);
+            for (int p = 0;; p++) {
+                if ((byPattern[p] >> j & 1) == 0) continue;
+                *row = i + stage.patterns[p].chosen.row;
+                *column = j + stage.patterns[p].chosen.column;
+                return;
             }
         }
     }
