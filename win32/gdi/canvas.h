@@ -37,7 +37,12 @@ struct Pixels {
     }
 
     void fill(const Rect& area, uint32_t pixel) const {
-        for (int y = area.top; y < area.bottom; ++y) span(y, area.left, area.right, pixel);
+        const Rect r = area.intersect(clip);
+        if (r.empty()) return;
+        // One row pixel by pixel, the others copied from it: copying runs many pixels a step.
+        uint32_t* first = &at(r.left, r.top);
+        std::fill(first, first + r.width(), pixel);
+        for (int y = r.top + 1; y < r.bottom; ++y) std::copy(first, first + r.width(), &at(r.left, y));
     }
 
     // Runs `op(x, y, pixel)` on every pixel of `area` inside the clip.

@@ -8,11 +8,6 @@
 namespace win32::gdi {
 namespace {
 
-template <class T>
-T* Stock(HandleTable& table, int index) {
-    return &std::get<T>(table.find(GetStockObject(index))->object);
-}
-
 // Runs `change` on a live DC and returns its result, or `failure` for a handle that is not one.
 template <class R, class F>
 R WithDC(HDC hdc, R failure, F change) {
@@ -23,21 +18,12 @@ R WithDC(HDC hdc, R failure, F change) {
 }  // namespace
 
 HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, Rect clip) {
-    HandleTable& table = Handles();
-    // Stock objects are set up before the lock is taken; their creation needs it.
-    HGDIOBJ pen = GetStockObject(BLACK_PEN), brush = GetStockObject(WHITE_BRUSH),
-            font = GetStockObject(SYSTEM_FONT);
-    std::lock_guard lock(table.mutex());
-    DeviceContext dc;
+    DeviceContext dc = DefaultState();
     dc.surface = std::move(surface);
     dc.origin = origin;
     dc.clip = clip;
-    dc.penHandle = reinterpret_cast<HPEN>(pen);
-    dc.brushHandle = reinterpret_cast<HBRUSH>(brush);
-    dc.fontHandle = reinterpret_cast<HFONT>(font);
-    dc.pen = *Stock<Pen>(table, BLACK_PEN);
-    dc.brush = *Stock<Brush>(table, WHITE_BRUSH);
-    dc.font = *Stock<const Font*>(table, SYSTEM_FONT);
+    HandleTable& table = Handles();
+    std::lock_guard lock(table.mutex());
     return static_cast<HDC>(table.add(std::move(dc)));
 }
 

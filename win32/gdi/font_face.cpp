@@ -75,11 +75,11 @@ Glyph FontFace::render(char32_t code) const {
     glyph.width = static_cast<int>(bitmap.width);
     glyph.height = static_cast<int>(bitmap.rows);
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    glyph.bits.resize(static_cast<size_t>(glyph.width) * glyph.height);
+    glyph.mask.resize(static_cast<size_t>(glyph.width) * glyph.height);
     for (int y = 0; y < glyph.height; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
         for (int x = 0; x < glyph.width; ++x)
-            glyph.bits[static_cast<size_t>(y) * glyph.width + x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
+            glyph.mask[static_cast<size_t>(y) * glyph.width + x] = 0u - ((row[x >> 3] >> (7 - (x & 7))) & 1);
     }
     return glyph;
 }

@@ -13,8 +13,8 @@ struct Glyph {
     int top = 0;   // from the baseline up to the bitmap's top row
     int width = 0;
     int height = 0;
-    int advance = 0;            // whole pixels
-    std::vector<uint8_t> bits;  // width x height, 1 where the glyph is inked
+    int advance = 0;             // whole pixels
+    std::vector<uint32_t> mask;  // width x height, all ones where the glyph is inked, else 0
 };
 
 struct FaceMetrics {

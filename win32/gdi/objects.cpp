@@ -13,6 +13,7 @@ constexpr int kStockCount = DEFAULT_GUI_FONT + 1;
 struct Registry {
     HandleTable table;
     std::array<void*, kStockCount> stock{};
+    DeviceContext defaults;  // everything of a fresh DC but its surface, origin and clip
 
     Registry() {
         const auto brush = [&](int index, COLORREF color) {
@@ -32,6 +33,12 @@ struct Registry {
         pen(NULL_PEN, PS_NULL, 0);
         stock[SYSTEM_FONT] = table.add(&SystemFont(), true);
         stock[DEFAULT_GUI_FONT] = table.add(&DefaultGuiFont(), true);
+        defaults.penHandle = static_cast<HPEN>(stock[BLACK_PEN]);
+        defaults.brushHandle = static_cast<HBRUSH>(stock[WHITE_BRUSH]);
+        defaults.fontHandle = static_cast<HFONT>(stock[SYSTEM_FONT]);
+        defaults.pen = {PS_SOLID, RGB(0, 0, 0)};
+        defaults.brush = {false, RGB(255, 255, 255)};
+        defaults.font = &SystemFont();
     }
 };
 
@@ -52,6 +59,8 @@ void* Swap(H& selected, T& copy, void* handle, const T& object) {
 }  // namespace
 
 HandleTable& Handles() { return TheRegistry().table; }
+
+const DeviceContext& DefaultState() { return TheRegistry().defaults; }
 
 DeviceContext* FindDC(HDC dc) {
     HandleTable& table = Handles();

@@ -10,6 +10,9 @@ namespace win32::gdi {
 
 HandleTable& Handles();
 
+// The state of a fresh device context: the stock black pen, white brush and system font.
+const DeviceContext& DefaultState();
+
 // A live device context, or nullptr. The pointer stays valid until the DC is deleted.
 DeviceContext* FindDC(HDC dc);
 

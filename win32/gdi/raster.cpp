@@ -58,18 +58,23 @@ struct Span {
 class EllipseRows {
 public:
     EllipseRows(int w, int h) : h_(h) {
-        thread_local std::vector<Span> upper;  // reused: no allocation per figure
-        upper.resize(static_cast<size_t>(h + 1) / 2);
-        const double a = w / 2.0, b = h / 2.0;
-        for (int m = 0; m < static_cast<int>(upper.size()); ++m) {
-            if (m == (h - 1) / 2) {
-                upper[m] = {0, w - 1};
-                continue;
+        // Reused, and kept for the next figure of the same size: the game draws one size of disc.
+        thread_local std::vector<Span> upper;
+        thread_local int width = -1, height = -1;
+        if (w != width || h != height) {
+            width = w;
+            height = h;
+            upper.resize(static_cast<size_t>(h + 1) / 2);
+            const double a = w / 2.0, b = h / 2.0;
+            for (int m = 0; m < static_cast<int>(upper.size()); ++m) {
+                const double dy = (m + 0.5 - b) / b;
+                const double halfWidth = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+                const int first =
+                    m == (h - 1) / 2
+                        ? 0
+                        : std::min(static_cast<int>(std::ceil(a - halfWidth - 0.5)), (w - 1) / 2);
+                upper[m] = {first, w - 1 - first};
             }
-            const double dy = (m + 0.5 - b) / b;
-            const double halfWidth = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-            const int first = std::min(static_cast<int>(std::ceil(a - halfWidth - 0.5)), (w - 1) / 2);
-            upper[m] = {first, w - 1 - first};
         }
         upper_ = upper;
     }

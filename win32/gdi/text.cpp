@@ -36,10 +36,13 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
         for (unsigned char c : chars) {
             const Glyph& g = font.glyph(c);
             const int gx = pen + g.left, gy = top + tm.tmAscent - g.top;
-            px.visit(Rect{gx, gy, gx + g.width, gy + g.height}.intersect(cell),
-                     [&](int px, int py, uint32_t& p) {
-                         if (g.bits[static_cast<size_t>(py - gy) * g.width + (px - gx)]) p = ink;
-                     });
+            // Branch-free: glyph bits follow no pattern a branch predictor could learn.
+            const Rect r = Rect{gx, gy, gx + g.width, gy + g.height}.intersect(cell).intersect(px.clip);
+            for (int y = r.top; y < r.bottom; ++y) {
+                uint32_t* row = &px.at(r.left, y);
+                const uint32_t* mask = &g.mask[static_cast<size_t>(y - gy) * g.width + (r.left - gx)];
+                for (int i = 0; i < r.width(); ++i) row[i] = (row[i] & ~mask[i]) | (ink & mask[i]);
+            }
             pen += g.advance;
         }
         if (updateCp && horizontal != TA_CENTER) dc.position.x += horizontal == TA_RIGHT ? -width : width;

@@ -200,7 +200,7 @@ TEST_F(TextTest, MissingFontFileIsReportedAndTextKeepsItsCells) {
     EXPECT_NE(said.find("/nonexistent/vorpek.ttf"), std::string::npos) << said;
     EXPECT_EQ(width, 3 * 7);
     EXPECT_EQ(font.metrics().tmHeight, 16);
-    EXPECT_TRUE(font.glyph('a').bits.empty());
+    EXPECT_TRUE(font.glyph('a').mask.empty());
 }
 
 }  // namespace
