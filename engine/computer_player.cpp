@@ -90,7 +90,7 @@ void ChooseComputerCell(int* column, int* row) {
     RowMask discs[BOARD_GRID_CELLS] = {};
     for (int i = 0; i < n; i++) {
         for (int j = 0; j < n; j++) {
-            if (gameState.board[i][j] == 1) discs[i] |= RowMask(1) << j;
+            discs[i] |= RowMask(gameState.board[i][j] == 1) << j;
         }
     }
     for (const Stage& stage : stages) {
