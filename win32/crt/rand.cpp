@@ -1,7 +1,7 @@
 // The Microsoft C run-time's rand: a linear-congruential generator with one state per thread.
 // Defined here so that the program's calls bind to this sequence instead of the C library's, whose
-// sequence differs and whose state the whole process shares. <cstdlib> is left out on purpose: its
-// declaration carries the C library's exception specification, which this definition need not match.
+// sequence differs and whose state the whole process shares. <cstdlib> is left out on purpose: the C
+// library marks its declaration noexcept, which this definition need not repeat.
 
 #include <cstdint>
 
