@@ -40,15 +40,19 @@ private:
         }
         Location where = tokens.Peek().where;
         ResourceId name = ParseName(tokens);
-        uint16_t language = language_;
+        uint16_t language = language_;  // a LANGUAGE in the statement's header changes it
+        std::vector<uint8_t> bytes;
+        uint16_t type = 0;
         if (tokens.TakeKeyword("MENU")) {
-            Add(kMenu, name, language, CompileMenu(tokens, language), where);
+            type = kMenu;
+            bytes = CompileMenu(tokens, language);
         } else if (tokens.TakeKeyword("ACCELERATORS")) {
-            Add(kAccelerator, name, language, CompileAccelerators(tokens, language), where);
-        } else if (tokens.TakeKeyword("DIALOG")) {
-            Add(kDialog, name, language, CompileDialog(tokens, false, language), where);
-        } else if (tokens.TakeKeyword("DIALOGEX")) {
-            Add(kDialog, name, language, CompileDialog(tokens, true, language), where);
+            type = kAccelerator;
+            bytes = CompileAccelerators(tokens, language);
+        } else if (tokens.Peek().IsKeyword("DIALOG") || tokens.Peek().IsKeyword("DIALOGEX")) {
+            type = kDialog;
+            bool extended = tokens.Next().IsKeyword("DIALOGEX");
+            bytes = CompileDialog(tokens, extended, language);
         } else if (tokens.TakeKeyword("ICON")) {
             SkipMemoryOptions(tokens);
             std::string file =
@@ -56,9 +60,11 @@ private:
             for (CompiledResource& resource : CompileIcon(name, language, file, nextIcon_, where)) {
                 Add(resource.type, resource.name, resource.language, std::move(resource.bytes), where);
             }
+            return;
         } else {
             tokens.Expected("MENU, ACCELERATORS, DIALOG, DIALOGEX or ICON");
         }
+        Add(type, name, language, std::move(bytes), where);
     }
 
     void Add(uint16_t type, const ResourceId& name, uint16_t language, std::vector<uint8_t> bytes,
