@@ -1,6 +1,5 @@
 #include "child_process.h"
 
-#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -107,8 +106,11 @@ std::string RunCommand(const std::vector<std::string>& argv,
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << argv[0] << " " << (argv.size() > 1 ? argv[1] : "") << " failed";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string command;
+        for (const std::string& arg : argv) command += arg + " ";
+        throw std::runtime_error(command + "failed");
+    }
     return output;
 }
 

@@ -37,7 +37,7 @@ private:
     long peakResidentKiB_ = 0;
 };
 
-// Runs a command to its end and returns its standard output; a non-zero exit fails the test.
+// Runs a command to its end and returns its standard output; throws when it does not exit with 0.
 std::string RunCommand(const std::vector<std::string>& argv,
                        const std::vector<std::string>& extraEnvironment);
 

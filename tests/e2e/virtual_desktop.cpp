@@ -1,6 +1,3 @@
-// GoogleTest before Xlib, whose None macro would rename one of its types.
-#include <gtest/gtest.h>
-
 #include "virtual_desktop.h"
 
 #include <X11/Xutil.h>
@@ -200,7 +197,8 @@ Image VirtualDesktop::waitForImage(Window window, const std::string& what,
     XDamageDestroy(display_, damage);
     XSync(display_, False);  // while the window surely still exists
     if (!accepted) {
-        ADD_FAILURE() << "the window never showed " << what << "; last picture: " << SavePng(image, what);
+        throw std::runtime_error("the window never showed " + what +
+                                 "; last picture: " + SavePng(image, what));
     }
     return image;
 }

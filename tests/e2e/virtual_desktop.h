@@ -51,7 +51,7 @@ public:
     Image capture(Window window);
     // Captures the window until `accept` holds, waking on every change of its pixels (and when
     // `alsoWatch`, a descriptor, has input). After kPatience the last picture is saved as a PNG
-    // named `what` and the test fails.
+    // named `what` and an exception says where.
     Image waitForImage(Window window, const std::string& what,
                        const std::function<bool(const Image&)>& accept, int alsoWatch = -1);
 
