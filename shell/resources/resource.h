@@ -1,5 +1,7 @@
-// Symbolic ids shared by the resource script and the program code.
-#pragma once
+// Symbolic ids shared by the resource script and the program code. A classic include guard, which
+// every resource compiler's preprocessor knows.
+#ifndef VORPEK_RESOURCE_H
+#define VORPEK_RESOURCE_H
 
 // Strings.
 #define IDS_APP_TITLE 103
@@ -55,3 +57,5 @@
 #define IDC_SIZE_10 1035
 #define IDC_SIZE_20 1036
 #define IDC_SIZE_GROUP 1011
+
+#endif  // VORPEK_RESOURCE_H

@@ -79,8 +79,8 @@ private:
             }
             return Make(TokenKind::Identifier, std::string(line_.substr(start, pos_ - start)));
         }
-        static constexpr std::array<std::string_view, 9> kPairs = {
-            "&&", "||", "==", "!=", "<=", ">=", "<<", ">>", "##"};
+        static constexpr std::array<std::string_view, 8> kPairs = {
+            "&&", "||", "==", "!=", "<=", ">=", "<<", ">>"};
         for (std::string_view pair : kPairs) {
             if (line_.substr(pos_, 2) == pair) {
                 pos_ += 2;

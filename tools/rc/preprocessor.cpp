@@ -226,8 +226,8 @@ void Preprocessor::Define(std::string_view rest, const Location& where) {
     macros_[std::string(name)] = std::move(macro);
 }
 
-std::optional<std::filesystem::path> Preprocessor::Find(const std::string& name, const Location& where,
-                                                        bool quoted) const {
+std::optional<Preprocessor::File> Preprocessor::Open(const std::string& name, const Location& where,
+                                                     bool quoted) {
     std::vector<std::filesystem::path> candidates;
     if (quoted) {
         candidates.push_back(std::filesystem::path(where.file).parent_path() / name);
@@ -236,9 +236,12 @@ std::optional<std::filesystem::path> Preprocessor::Find(const std::string& name,
         candidates.push_back(directory / name);
     }
     for (const std::filesystem::path& candidate : candidates) {
-        std::filesystem::path normal = candidate.lexically_normal();
-        if (reader_(normal)) {
-            return normal;
+        std::filesystem::path path = candidate.lexically_normal();
+        if (std::optional<std::string> text = reader_(path)) {
+            if (std::find(dependencies_.begin(), dependencies_.end(), path) == dependencies_.end()) {
+                dependencies_.push_back(path);
+            }
+            return File{path, std::move(*text)};
         }
     }
     return std::nullopt;
@@ -252,31 +255,25 @@ void Preprocessor::Include(std::string_view rest, const Location& where, int dep
         throw CompileError(where, "expected \"file\" or <file> after #include");
     }
     std::string name(rest.substr(1, end - 1));
-    std::optional<std::filesystem::path> path = Find(name, where, close == '"');
-    if (!path) {
+    std::optional<File> file = Open(name, where, close == '"');
+    if (!file) {
         throw CompileError(where, "cannot open include file '" + name + "'");
     }
-    if (once_.contains(*path)) {
+    if (once_.contains(file->path)) {
         return;
     }
     if (depth >= kMaximumIncludeDepth) {
         throw CompileError(where, "#include nested too deeply");
     }
-    if (std::find(dependencies_.begin(), dependencies_.end(), *path) == dependencies_.end()) {
-        dependencies_.push_back(*path);
-    }
-    ProcessFile(*path, *reader_(*path), depth + 1);
+    ProcessFile(file->path, file->text, depth + 1);
 }
 
 std::string Preprocessor::ReadNamedFile(const std::string& name, const Location& where) {
-    std::optional<std::filesystem::path> path = Find(name, where, true);
-    if (!path) {
+    std::optional<File> file = Open(name, where, true);
+    if (!file) {
         throw CompileError(where, "cannot open file '" + name + "'");
     }
-    if (std::find(dependencies_.begin(), dependencies_.end(), *path) == dependencies_.end()) {
-        dependencies_.push_back(*path);
-    }
-    return *reader_(*path);
+    return std::move(file->text);
 }
 
 bool Preprocessor::Condition(std::span<const Token> tokens, const Location& where) {

@@ -54,8 +54,13 @@ private:
     size_t ExpandCall(const Macro& macro, std::span<const Token> input, size_t open,
                       std::vector<Token>& output, const Location& where);
 
-    std::optional<std::filesystem::path> Find(const std::string& name, const Location& where,
-                                              bool quoted) const;
+    // Looks for `name` beside the file naming it (when quoted) and in the include directories, and
+    // records it as a dependency.
+    struct File {
+        std::filesystem::path path;
+        std::string text;
+    };
+    std::optional<File> Open(const std::string& name, const Location& where, bool quoted);
 
     FileReader reader_;
     std::vector<std::filesystem::path> includeDirectories_;

@@ -95,7 +95,7 @@ HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR name) {
 // The command is sent to `window`, not to the message's window. A disabled or minimised window gets
 // none, yet the key counts as translated, so that it is not dispatched either.
 int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg) {
-    if (!table || !msg) {
+    if (!table || !msg || !IsWindow(window)) {
         return 0;
     }
     const Table* entries = Tables().Find(table);

@@ -104,6 +104,8 @@ TEST_F(Accelerators, DisabledOrMinimisedWindowGetsNoCommandButTheKeyIsTaken) {
     recorder.takeAll();
     EXPECT_NE(TranslateAcceleratorA(window, table, &msg), 0);
     EXPECT_EQ(Commands(), std::vector<WPARAM>{MAKEWPARAM(IDM_ABOUT, 1)});
+    // No window to send the command to: the key is not an accelerator.
+    EXPECT_EQ(TranslateAcceleratorA(nullptr, table, &msg), 0);
 }
 
 }  // namespace
