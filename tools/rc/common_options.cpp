@@ -1,3 +1,4 @@
+// Pieces that several statement parsers share: names, languages and option keywords.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -7,6 +8,11 @@
 
 namespace rc {
 
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
 ResourceId ParseName(TokenStream& tokens) {
     const Token& token = tokens.Peek();
     if (token.kind == TokenKind::Number) {
@@ -14,10 +20,7 @@ ResourceId ParseName(TokenStream& tokens) {
     }
     if (token.kind == TokenKind::Identifier || token.kind == TokenKind::String) {
         // A word that is no macro names the resource by string, stored upper-cased.
-        std::string name = tokens.Next().text;
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
-        return ResourceId{0, name};
+        return ResourceId{0, UpperCase(tokens.Next().text)};
     }
     tokens.Expected("a resource name or number");
 }

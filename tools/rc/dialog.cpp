@@ -2,7 +2,6 @@
 // and the classic and extended binary templates.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 #include "tools/rc/binary_writer.h"
@@ -124,10 +123,7 @@ TextOrOrdinal ControlClass(TokenStream& tokens) {
         tokens.Expected("a window class");
     }
     std::string name = tokens.Next().text;
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return std::toupper(c); });
-    auto known = std::find(kClassNames.begin(), kClassNames.end(), upper);
+    auto known = std::find(kClassNames.begin(), kClassNames.end(), UpperCase(name));
     if (known != kClassNames.end()) {
         return TextOrOrdinal{static_cast<uint16_t>(kButton + (known - kClassNames.begin())), {}};
     }

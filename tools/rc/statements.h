@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@ std::vector<CompiledResource> CompileIcon(const ResourceId& name, uint16_t langu
                                           uint16_t& nextOrdinal, const Location& where);
 
 // Shared pieces of the statements.
+std::string UpperCase(std::string text);
 ResourceId ParseName(TokenStream& tokens);
 uint16_t ParseLanguage(TokenStream& tokens);  // after LANGUAGE: "primary, sub"
 void SkipMemoryOptions(TokenStream& tokens);  // PRELOAD, DISCARDABLE, ...: without effect
