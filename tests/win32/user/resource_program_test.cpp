@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -166,6 +167,36 @@ TEST(ProgramResources, DialogTemplatesHoldTheirControlsInTemplateOrder) {
                       (std::array<int, 4>{want.x, want.y, want.cx, want.cy}));
             EXPECT_EQ(item.style, want.style);
             EXPECT_EQ(item.exStyle, want.exStyle);
+        }
+    }
+}
+
+// Every shorter prefix of a whole menu or dialog template is refused, never read as something else.
+TEST(ProgramResources, TruncatedMenusAndTemplatesAreRefused) {
+    std::span<const std::byte> menu =
+        win32::user::FindResourceBytes(ProgramInstance(), RT_MENU, MAKEINTRESOURCE(IDC_VORPEK));
+    std::vector<std::span<const std::byte>> dialogs;
+    for (const Dialog& dialog : kDialogs) {
+        dialogs.push_back(
+            win32::user::FindResourceBytes(ProgramInstance(), RT_DIALOG, MAKEINTRESOURCE(dialog.id)));
+    }
+    static HINSTANCE__ module{};
+    // The table must outlive its registration, as compiled tables do.
+    static std::vector<unsigned char> copy(menu.size());
+    std::transform(menu.begin(), menu.end(), copy.begin(),
+                   [](std::byte b) { return std::to_integer<unsigned char>(b); });
+    static std::vector<win32::user::Resource> prefixes;
+    for (size_t size = 0; size < copy.size(); ++size) {
+        prefixes.push_back({{4, {}}, {static_cast<WORD>(size + 1), {}}, 0, std::span(copy).first(size)});
+    }
+    win32::user::RegisterResources(&module, prefixes);
+    for (size_t size = 0; size < copy.size(); ++size) {
+        EXPECT_EQ(LoadMenuA(&module, MAKEINTRESOURCE(size + 1)), nullptr) << "menu cut to " << size;
+    }
+    for (std::span<const std::byte> dialog : dialogs) {
+        ASSERT_TRUE(win32::user::ParseDialogTemplate(dialog));
+        for (size_t size = 0; size < dialog.size(); ++size) {
+            EXPECT_FALSE(win32::user::ParseDialogTemplate(dialog.first(size))) << "template cut to " << size;
         }
     }
 }
