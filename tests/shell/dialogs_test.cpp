@@ -161,6 +161,31 @@ TEST_F(Dialogs, OpeningsStartFromSixBySixLevelOneHumanAgainstComputer) {
     }
 }
 
+TEST_F(Dialogs, ArrowKeysMoveTheChoiceAndEnterCommitsIt) {
+    struct Case {
+        const char* name;
+        WORD command;
+        UINT arrow;
+        std::function<int()> setting;
+        int expected;
+    };
+    // The opening puts the focus on the remembered button; an arrow checks its neighbour in
+    // template order.
+    const std::vector<Case> cases = {
+        {"Level 1 then down", IDM_LEVEL, VK_DOWN, [] { return int(gameState.level); }, 2},
+        {"Level 2 then up", IDM_LEVEL, VK_UP, [] { return int(gameState.level); }, 1},
+        {"6 x 6 then down", IDM_SIZE, VK_DOWN, [] { return int(gameState.boardSize); }, 7},
+    };
+    for (const Case& keys : cases) {
+        SCOPED_TRACE(keys.name);
+        ASSERT_NE(Open(keys.command), nullptr);
+        Type(keys.arrow);
+        Type(VK_RETURN);
+        EXPECT_EQ(ShownDialog(), nullptr);
+        EXPECT_EQ(keys.setting(), keys.expected);
+    }
+}
+
 TEST_F(Dialogs, OkWithoutAClickStartsANewGameWithTheSameSettings) {
     for (const SettingsDialog& settings : AllSettingsDialogs()) {
         SCOPED_TRACE(settings.name);

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_state.h"
+#include "shell/geometry.h"
 #include "shell/resources/resource.h"
 #include "tests/shell/program.h"
 #include "win32/drivers/headless/desktop.h"
+#include "win32/user/resource.h"
 
 namespace vorpek::test {
 namespace {
@@ -44,6 +47,26 @@ TEST_F(Lifetime, EveryWayOfClosingEndsWithExitCodeZero) {
         EXPECT_TRUE(SequenceMatches(recorder.Acted(), way.messages));
         EXPECT_TRUE(headless::ShownWindows().empty());
     }
+}
+
+TEST(LifetimeShowCommand, TheStartUpShowCommandReachesTheWindow) {
+    ResetProgramState();
+    StartWinMain(win32::ProgramInstance(), SW_SHOWMINIMIZED);
+    headless::RunUntilIdle();
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(headless::NativeWindows().front().state, win32::drivers::ShowState::Iconic);
+
+    headless::Deiconify(mainWindow);
+    headless::RunUntilIdle();
+    RECT rect{};
+    GetWindowRect(mainWindow, &rect);
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.right, WindowSizeFor(6).cx);
+    EXPECT_EQ(rect.bottom, WindowSizeFor(6).cy);
+    EXPECT_EQ(gameState.gameInProgress, 1);
+    headless::PressCloseBox(mainWindow);
+    EXPECT_EQ(headless::WaitForExit(), 0);
 }
 
 }  // namespace
