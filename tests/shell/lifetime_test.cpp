@@ -1,5 +1,5 @@
-// How the program ends: every way of closing the window ends it with exit code 0, and a window
-// that cannot be created ends it at once with a failure code and the reason on standard error.
+// The program's start and end: the start-up show command reaches the window, and every way of
+// closing the window ends the program with exit code 0.
 
 #include <gtest/gtest.h>
 
