@@ -36,7 +36,7 @@ def transparent(x, y):
 def colour_at(x, y):
     if transparent(x, y):
         return BLACK
-    if (x - 7) ** 2 + (y - 7) ** 2 <= 9:
+    if (x - 7) ** 2 + (y - 7) ** 2 <= 10:
         return BLUE
     if inside_triangle(x, y, (23, 15), (23, 23), (15, 23)):
         return MAGENTA
