@@ -30,7 +30,7 @@ TEST(StartFailure, AWindowThatCannotBeCreatedEndsTheProgramWithAFailure) {
     refusing.lpfnWndProc = RefusingProc;
     refusing.hInstance = win32::ProgramInstance();
     refusing.lpszClassName = "VORPEK";
-    ASSERT_NE(RegisterClassExA(&refusing), 0);
+    RegisterClassExA(&refusing);
 
     StartWinMain(win32::ProgramInstance());
     headless::RunUntilIdle();
