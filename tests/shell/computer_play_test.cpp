@@ -44,6 +44,21 @@ TEST_F(ComputerPlay, TypeOkStartsAGameThatTheWorkerPlaysToTheEnd) {
     EXPECT_EQ(gameState.gamesWon[1], 2 * won1);
 }
 
+TEST_F(ComputerPlay, ClicksDuringTheGameLeaveItTheSameGame) {
+    ChooseSetting(IDM_SIZE, IDC_SIZE_10);
+    ChooseSetting(IDM_TYPE, IDC_COMPUTER_COMPUTER);
+    WaitForTheWorker();
+    const int score0 = gameState.score[0], score1 = gameState.score[1];
+
+    // The same game again, with a person clicking on the board while it runs.
+    ChooseByKeyboard(IDM_NEW);
+    for (int cell = 0; cell < 10; cell++) ClickCell(cell, cell);
+    WaitForTheWorker();
+    EXPECT_EQ(gameState.score[0], score0);
+    EXPECT_EQ(gameState.score[1], score1);
+    EXPECT_EQ(gameState.occupiedCount, 100);
+}
+
 TEST_F(ComputerPlay, AnotherPlayTypeStopsTheWorkerAndClicksCountAgain) {
     // The largest board keeps the worker busy for as long as the dialog takes.
     ChooseSetting(IDM_SIZE, IDC_SIZE_20);
