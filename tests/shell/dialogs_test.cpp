@@ -125,10 +125,10 @@ TEST_F(Dialogs, CancelEscapeAndCloseBoxChangeNothing) {
         {"Escape", [](HWND) { Type(VK_ESCAPE); }},
         {"close box", [](HWND dialog) { headless::PressCloseBox(dialog), headless::RunUntilIdle(); }},
     };
-    ClickCell(2, 2);
     for (const SettingsDialog& settings : AllSettingsDialogs()) {
         for (const Case& way : cases) {
             SCOPED_TRACE(::testing::Message() << settings.name << " by " << way.name);
+            ClickCell(2, 2);
             const int before = settings.setting();
             HWND dialog = Open(settings.command);
             ASSERT_NE(dialog, nullptr);
@@ -144,7 +144,9 @@ TEST_F(Dialogs, CancelEscapeAndCloseBoxChangeNothing) {
             dialog = Open(settings.command);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(CheckedRadio(dialog, settings.radios), remembered);
-            Type(VK_ESCAPE);
+            // OK now commits the remembered choice, not the click that was cancelled.
+            Type(VK_RETURN);
+            EXPECT_EQ(settings.setting(), before);
         }
     }
 }
