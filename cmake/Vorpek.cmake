@@ -3,6 +3,7 @@
 option(VORPEK_WERROR "Treat warnings as errors" ON)
 set(VORPEK_SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or thread")
 option(VORPEK_BENCHMARKS "Build the benchmarks" ON)
+option(VORPEK_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 
 if(VORPEK_SANITIZE)
     add_compile_options(-fsanitize=${VORPEK_SANITIZE} -fno-omit-frame-pointer -g)
@@ -10,6 +11,10 @@ if(VORPEK_SANITIZE)
     if(VORPEK_SANITIZE MATCHES "undefined")
         add_compile_options(-fno-sanitize-recover=undefined)
     endif()
+endif()
+# Every library gets libFuzzer's coverage instrumentation, so that the fuzzers see the code they drive.
+if(VORPEK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 function(vorpek_warnings target)
@@ -63,6 +68,18 @@ function(vorpek_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     vorpek_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+endfunction()
+
+# vorpek_fuzzer(name SOURCES ... [DEPENDS ...]): a libFuzzer target, built only with VORPEK_FUZZ.
+function(vorpek_fuzzer name)
+    if(NOT VORPEK_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    vorpek_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
 # Adds each listed subdirectory that already holds a CMakeLists.txt.
