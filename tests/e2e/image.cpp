@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,9 @@ std::string SavePng(const Image& image, const std::string& name) {
     const char* dir = std::getenv("VORPEK_TEST_OUTPUT");
     const std::filesystem::path folder = dir ? dir : ".";
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
+    std::string stem = name;
+    std::replace(stem.begin(), stem.end(), ' ', '-');
+    const std::string path = (folder / (stem + ".png")).string();
 
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!file) return path + " (not written)";
