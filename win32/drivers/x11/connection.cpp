@@ -74,9 +74,6 @@ Connection::Connection(Display* display)
       screen_(DefaultScreen(display)),
       root_(RootWindow(display, screen_)),
       atoms_(InternAtoms(display)),
-      arrow_(XCreateFontCursor(display, XC_left_ptr)),
-      cross_(XCreateFontCursor(display, XC_crosshair)),
-      blank_(CreateBlankCursor(display, root_)),
       wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     InstallErrorHandlers();
 
@@ -103,10 +100,25 @@ Connection::Connection(Display* display)
 
 Connection::~Connection() {
     close(wakeFd_);
-    XFreeCursor(display_, arrow_);
-    XFreeCursor(display_, cross_);
-    XFreeCursor(display_, blank_);
+    for (Cursor cursor : {arrow_, cross_, blank_}) {
+        if (cursor != None) XFreeCursor(display_, cursor);
+    }
     XCloseDisplay(display_);
+}
+
+Cursor Connection::arrowCursor() {
+    if (arrow_ == None) arrow_ = XCreateFontCursor(display_, XC_left_ptr);
+    return arrow_;
+}
+
+Cursor Connection::crossCursor() {
+    if (cross_ == None) cross_ = XCreateFontCursor(display_, XC_crosshair);
+    return cross_;
+}
+
+Cursor Connection::blankCursor() {
+    if (blank_ == None) blank_ = CreateBlankCursor(display_, root_);
+    return blank_;
 }
 
 void Connection::wake() {

@@ -41,9 +41,10 @@ public:
     const Atoms& atoms() const { return atoms_; }
     bool sharedMemory() const { return sharedMemory_; }
     int shmCompletionEvent() const { return shmCompletionEvent_; }
-    Cursor arrowCursor() const { return arrow_; }
-    Cursor crossCursor() const { return cross_; }
-    Cursor blankCursor() const { return blank_; }
+    // Made at first use: loading the cursor theme takes a good part of start-up otherwise.
+    Cursor arrowCursor();
+    Cursor crossCursor();
+    Cursor blankCursor();
 
     // Any thread: makes the next waitForInput return.
     void wake();
@@ -61,9 +62,9 @@ private:
     Atoms atoms_{};
     bool sharedMemory_ = false;
     int shmCompletionEvent_ = -1;
-    Cursor arrow_;
-    Cursor cross_;
-    Cursor blank_;
+    Cursor arrow_ = None;
+    Cursor cross_ = None;
+    Cursor blank_ = None;
     int wakeFd_;
 };
 

@@ -35,11 +35,11 @@ Window CreateNativeWindow(const Connection& connection, WindowKind kind, Rect re
     attributes.border_pixel = 0;
     attributes.colormap = connection.colormap();
     attributes.event_mask = kEventMask;
-    attributes.cursor = connection.arrowCursor();
     attributes.override_redirect = kind == WindowKind::Popup;
     attributes.save_under = kind == WindowKind::Popup;
+    // No cursor of its own until the core sets one: the root window's shows meanwhile.
     const unsigned long mask =
-        CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWCursor | CWOverrideRedirect | CWSaveUnder;
+        CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWOverrideRedirect | CWSaveUnder;
     return XCreateWindow(connection.display(), connection.root(), rect.left, rect.top,
                          static_cast<unsigned>(rect.width()), static_cast<unsigned>(rect.height()), 0,
                          connection.depth(), InputOutput, connection.visual(), mask, &attributes);

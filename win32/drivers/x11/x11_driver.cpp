@@ -42,6 +42,7 @@ void X11Driver::createWindow(HWND window, const NativeWindowInfo& info) {
         native->setClass(info.className);
         if (info.icon) native->setIcon(info.icon->width, info.icon->height, info.icon->argb);
     }
+    if (cursor_ != None) native->setCursor(cursor_);
     auto image = std::make_unique<WindowImage>(*connection_, native->id());
     owners_[native->id()] = window;
     entries_.emplace(window, Entry{window, std::move(native), std::move(image), info.surface, info.rect, {}});
@@ -112,6 +113,8 @@ void X11Driver::setCursor(CursorShape shape) {
     const Cursor cursor = shape == CursorShape::Cross   ? connection_->crossCursor()
                           : shape == CursorShape::Arrow ? connection_->arrowCursor()
                                                         : connection_->blankCursor();
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
     for (auto& [hwnd, e] : entries_) e.native->setCursor(cursor);
 }
 

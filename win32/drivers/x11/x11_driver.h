@@ -73,6 +73,7 @@ private:
     std::unordered_map<Window, HWND> owners_;
     std::vector<HWND> popups_;  // shown popup menus, the one holding the pointer last
     std::vector<unsigned> keysDown_;
+    Cursor cursor_ = None;  // shown over every window of ours
 };
 
 }  // namespace win32::drivers::x11
