@@ -35,6 +35,19 @@ TEST(DialogBox, ReturnsTheEndDialogResultAndDisablesTheOwnerMeanwhile) {
     EXPECT_FALSE(IsWindow(Current().dialog));
 }
 
+TEST(DialogBox, TheOwnerIsStillPaintedWhileTheDialogRuns) {
+    Open(IDD_KEYS);
+    auto paints = [] {
+        return std::count(Current().ownerMessages.begin(), Current().ownerMessages.end(), WM_PAINT);
+    };
+    const auto before = paints();
+    InvalidateRect(Current().owner, nullptr, TRUE);  // as an uncovering, or another thread, might
+    PostMessageA(Current().owner, WM_NULL, 0, 0);    // wakes the dialog's loop
+    win32::headless::RunUntilIdle();
+    EXPECT_EQ(paints(), before + 1);
+    CloseWithProbe();
+}
+
 TEST(DialogBox, AnOwnerDisabledBeforehandStaysDisabled) {
     Session session;
     session.ownerBefore = OwnerBefore::Disabled;

@@ -7,7 +7,10 @@
 
 #include "dialog_fixture.h"
 #include "shell/resources/resource.h"
+#include "tests/support/pixels.h"
+#include "win32/gdi/icon.h"
 #include "win32/user/dialog_state.h"
+#include "win32/user/resource.h"
 
 namespace dialog_test {
 namespace {
@@ -24,6 +27,7 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 struct ControlRow {
     int id;
     Box box;  // dialog client coordinates
+    bool icon = false;
 };
 
 struct TemplateRow {
@@ -39,13 +43,13 @@ const TemplateRow templates[] = {
     {IDD_ABOUTBOX,
      "About",
      {124, 84, 252, 172},
-     {{IDC_ABOUT_ICON, {16, 18, 32, 32}}, {IDC_STATIC, {72, 14, 132, 36}}, {IDOK, {94, 104, 60, 22}}}},
+     {{IDC_ABOUT_ICON, {16, 18, 32, 32}, true}, {IDC_STATIC, {72, 14, 132, 36}}, {IDOK, {94, 104, 60, 22}}}},
     {IDD_PLAYTYPE,
      "Size",
      {108, 58, 191, 206},
      {{IDOK, {90, 24, 75, 23}},
       {IDCANCEL, {90, 50, 75, 23}},
-      {IDC_STATIC, {23, 23, 32, 32}},
+      {IDC_STATIC, {23, 23, 32, 32}, true},
       {IDC_COMPUTER_COMPUTER, {23, 156, 132, 16}},
       {IDC_PLAYTYPE_GROUP, {21, 91, 146, 93}},
       {IDC_HUMAN_COMPUTER, {23, 114, 122, 16}},
@@ -55,7 +59,7 @@ const TemplateRow templates[] = {
      {108, 58, 195, 219},
      {{IDOK, {92, 28, 75, 23}},
       {IDCANCEL, {92, 54, 75, 23}},
-      {IDC_STATIC, {26, 29, 32, 32}},
+      {IDC_STATIC, {26, 29, 32, 32}, true},
       {IDC_STATIC, {47, 94, 98, 101}},
       {IDC_LEVEL_1, {63, 112, 59, 16}},
       {IDC_LEVEL_2, {63, 132, 59, 16}},
@@ -71,7 +75,7 @@ const TemplateRow templates[] = {
       {IDC_SIZE_5, {17, 128, 47, 16}},
       {IDC_SIZE_6, {17, 146, 47, 16}},
       {IDC_SIZE_7, {17, 166, 47, 16}},
-      {IDC_STATIC, {36, 31, 32, 32}},
+      {IDC_STATIC, {36, 31, 32, 32}, true},
       {IDC_SIZE_8, {89, 109, 47, 16}},
       {IDC_SIZE_9, {89, 128, 47, 16}},
       {IDC_SIZE_10, {89, 146, 59, 16}},
@@ -82,6 +86,24 @@ Box ScreenBox(HWND window) {
     RECT r;
     GetWindowRect(window, &r);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// The icon control shows icon 107 pixel for pixel where the icon is opaque.
+void ExpectIconDrawn(HWND control) {
+    const win32::gdi::IconImage* icon =
+        win32::gdi::IconImageOf(LoadIconA(win32::ProgramInstance(), MAKEINTRESOURCE(IDI_VORPEK)));
+    ASSERT_NE(icon, nullptr);
+    int differing = 0;
+    for (int y = 0; y < icon->height; ++y) {
+        for (int x = 0; x < icon->width; ++x) {
+            const uint32_t argb = icon->argb[static_cast<size_t>(y) * icon->width + x];
+            if ((argb >> 24) == 0) continue;
+            const COLORREF expected = RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+            differing += win32::headless::ClientPixel(control, x, y) != expected;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    if (differing) vorpek::test::SaveFailurePng(control, "icon");
 }
 
 TEST(DialogTemplates, TheGamesDialogsOpenLaidOutInPixels) {
@@ -116,6 +138,7 @@ TEST(DialogTemplates, TheGamesDialogsOpenLaidOutInPixels) {
             box.left -= corner.x;
             box.top -= corner.y;
             EXPECT_EQ(box, row.controls[i].box);
+            if (row.controls[i].icon) ExpectIconDrawn(controls[i]);
         }
         EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDOK);
         EXPECT_EQ(CloseWithProbe(IDOK), IDOK);
