@@ -6,6 +6,7 @@
 
 #include "dialog_fixture.h"
 #include "dialog_test_ids.h"
+#include "win32/gdi/dc.h"
 
 namespace dialog_test {
 namespace {
@@ -123,6 +124,27 @@ TEST(DialogBox, TheCloseBoxPostsCancel) {
     CloseWithProbe();
     EXPECT_EQ(commandsAfterClose, 1u);
     EXPECT_TRUE(queued);
+}
+
+TEST(DialogBox, AltF4AsksForCancelAsTheCloseBoxDoes) {
+    Open(IDD_KEYS);
+    win32::headless::TypeKey(VK_F4, 0, {.alt = true});
+    win32::headless::RunUntilIdle();
+    EXPECT_EQ(Current().commands, (std::vector<Command>{{IDCANCEL, BN_CLICKED, true}}));
+    CloseWithProbe();
+}
+
+TEST(DialogBox, OpeningAndClosingLeavesNoObjectBehind) {
+    Open(IDD_TEXTS);  // warms up what the desktop keeps for the process (fonts, classes)
+    CloseWithProbe();
+    const win32::gdi::ObjectCounts before = win32::gdi::LiveObjectCounts();
+    for (int dialog : {IDD_KEYS, IDD_TEXTS}) {
+        Open(dialog);
+        win32::headless::TypeKey(VK_TAB, '\t');
+        win32::headless::RunUntilIdle();
+        CloseWithProbe();
+    }
+    EXPECT_EQ(win32::gdi::LiveObjectCounts(), before);
 }
 
 TEST(DialogBox, TheCloseBoxBeepsWhenCancelIsDisabled) {
