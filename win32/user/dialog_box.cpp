@@ -20,13 +20,14 @@ HWND TopLevelOwner(HWND owner) {
     return owner;
 }
 
-// The template's font, or the system font when it names none.
-HFONT TemplateFont(const DialogTemplate& dialog) {
+// The template's font; none when it names none, and the dialog then uses the system font.
+OwnedFont TemplateFont(const DialogTemplate& dialog) {
     if (!dialog.font) {
-        return static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+        return nullptr;
     }
     const int weight = dialog.font->weight ? dialog.font->weight : FW_NORMAL;
-    return win32::gdi::CreateFontForFace(dialog.font->face.c_str(), dialog.font->pointSize, weight);
+    return OwnedFont(
+        win32::gdi::CreateFontForFace(dialog.font->face.c_str(), dialog.font->pointSize, weight));
 }
 
 // The dialog's client area goes at the template's position from the owner's client corner (the
@@ -93,7 +94,8 @@ void ReenableOwner(DialogRecord& record) {
 HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND owner,
                         DLGPROC procedure, LPARAM initParam) {
     RegisterDialogClasses();
-    HFONT font = TemplateFont(dialogTemplate);
+    OwnedFont ownedFont = TemplateFont(dialogTemplate);
+    HFONT font = ownedFont ? ownedFont.get() : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     const BaseUnits units = MeasureBaseUnits(font);
     const RECT place = PlaceDialog(dialogTemplate, owner, units);
     DWORD exStyle = dialogTemplate.exStyle;
@@ -102,22 +104,19 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& dialogTemplate
         exStyle, "#32770", dialogTemplate.caption.c_str(), dialogTemplate.style & ~WS_VISIBLE, place.left,
         place.top, place.right - place.left, place.bottom - place.top, owner, nullptr, instance, nullptr);
     if (!dialog) {
-        if (dialogTemplate.font) DeleteObject(font);
         return nullptr;
     }
     DialogRecord& record = AttachDialog(dialog);
     record.procedure = procedure;
     record.owner = owner;
     record.font = font;
-    record.ownedFont = dialogTemplate.font ? font : nullptr;
+    record.ownedFont = std::move(ownedFont);
     record.units = units;
     if (dialogTemplate.font) {
         SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     if (!CreateControls(dialog, record, dialogTemplate, instance)) {
-        DestroyWindow(dialog);
-        DeleteObject(record.ownedFont);
-        DetachDialog(dialog);
+        DestroyDialog(dialog);
         return nullptr;
     }
     HWND first = FirstFocus(dialog);
@@ -153,9 +152,7 @@ INT_PTR RunModal(HWND dialog) {
     }
     ReenableOwner(record);
     const INT_PTR result = record.result;
-    DestroyWindow(dialog);
-    if (record.ownedFont) DeleteObject(record.ownedFont);
-    DetachDialog(dialog);
+    DestroyDialog(dialog);
     return result;
 }
 

@@ -32,7 +32,10 @@ void ShowDefaultButton(HWND dialog, HWND focus) {
 
 DialogRecord* DialogOf(HWND dialog) { return dialogs.Find(dialog); }
 DialogRecord& AttachDialog(HWND dialog) { return dialogs.Create(dialog); }
-void DetachDialog(HWND dialog) { dialogs.Erase(dialog); }
+void DestroyDialog(HWND dialog) {
+    DestroyWindow(dialog);
+    dialogs.Erase(dialog);
+}
 
 std::vector<HWND> DialogControls(HWND dialog) {
     std::vector<HWND> live;

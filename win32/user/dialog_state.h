@@ -3,18 +3,25 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "win32/user/dialog_units.h"
 
 namespace win32::user {
 
+struct FontDeleter {
+    void operator()(HFONT font) const { DeleteObject(font); }
+};
+using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
 struct DialogRecord {
     DLGPROC procedure = nullptr;
     HWND owner = nullptr;
     bool ownerDisabled = false;  // the owner was enabled and the dialog disabled it
     HFONT font = nullptr;        // the dialog font (WM_GETFONT)
-    HFONT ownedFont = nullptr;   // the template's font, deleted with the dialog
+    OwnedFont ownedFont;         // the template's font, which goes with the dialog
     BaseUnits units;
     std::vector<HWND> controls;  // template order, which is also the tab order
     int defaultId = 0;           // DM_GETDEFID
@@ -26,7 +33,8 @@ struct DialogRecord {
 // Null for a window that is not an open dialog box.
 DialogRecord* DialogOf(HWND dialog);
 DialogRecord& AttachDialog(HWND dialog);
-void DetachDialog(HWND dialog);
+// Destroys the window, then forgets the record.
+void DestroyDialog(HWND dialog);
 
 // The dialog's controls that still exist, in template order; empty for other windows.
 std::vector<HWND> DialogControls(HWND dialog);
