@@ -1,14 +1,25 @@
 #include "game_session.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace e2e {
 
-GameSession::GameSession()
-    : program_(std::make_unique<ChildProcess>(std::vector<std::string>{VORPEK_PROGRAM},
-                                              std::vector<std::string>{desktop_.environment()})),
+GameSession::GameSession(const std::string& logFile)
+    : logFile_((std::filesystem::remove(logFile), logFile)),
+      program_(std::make_unique<ChildProcess>(std::vector<std::string>{VORPEK_PROGRAM},
+                                              std::vector<std::string>{desktop_.environment()},
+                                              std::vector<std::pair<int, int>>{}, logFile_)),
       main_(desktop_.waitForWindow("Vorpek")) {
     if (!main_) throw std::runtime_error("the program's window never appeared");
+}
+
+std::string GameSession::output() const {
+    std::stringstream text;
+    text << std::ifstream(logFile_).rdbuf();
+    return text.str();
 }
 
 GameScreen GameSession::waitFor(const std::string& what,

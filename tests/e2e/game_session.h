@@ -23,10 +23,13 @@ struct DialogSpot {
 
 class GameSession {
 public:
-    GameSession();
+    // The program's standard output and error go to `logFile`.
+    explicit GameSession(const std::string& logFile);
 
     VirtualDesktop& desktop() { return desktop_; }
     ChildProcess& program() { return *program_; }
+    // What the program has written so far.
+    std::string output() const;
     Window mainWindow() const { return main_; }
 
     // Waits for the main window to show what `accept` wants; `what` names the PNG of a failure.
@@ -59,6 +62,7 @@ public:
 
 private:
     VirtualDesktop desktop_;
+    std::string logFile_;
     std::unique_ptr<ChildProcess> program_;
     Window main_ = 0;
 };

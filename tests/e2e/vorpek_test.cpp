@@ -7,6 +7,8 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -37,10 +39,10 @@ constexpr DialogTemplate kTypeTemplate{"Size", 127, 127, {60, 15, 50, 14}, {60, 
 constexpr DialogTemplate kLevelTemplate{"Dialog", 130, 135, {61, 17, 50, 14}, {61, 33, 50, 14}};
 constexpr DialogTemplate kSizeTemplate{"Dialog", 119, 130, {62, 14, 50, 14}, {62, 31, 50, 14}};
 constexpr DialogTemplate kAboutTemplate{"About", 126, 86, {47, 52, 30, 11}, {47, 52, 30, 11}};
-constexpr DialogSpot kComputerComputer{15, 96, 88, 10}, kHumanComputer{15, 70, 81, 10};
+constexpr DialogSpot kComputerComputer{15, 96, 88, 10};
 const std::vector<DialogSpot> kLevels{
     {42, 69, 39, 10}, {42, 81, 39, 10}, {42, 92, 36, 11}, {42, 103, 36, 11}};
-constexpr DialogSpot kSize4{11, 67, 31, 10}, kSize6{11, 90, 31, 10}, kSize20{59, 102, 39, 10};
+constexpr DialogSpot kSize4{11, 67, 31, 10};
 
 bool FreshBoard(const GameScreen& s, int n = 6) { return s.freshBoard(n); }
 
@@ -68,10 +70,27 @@ std::vector<uint32_t> Patch(const GameScreen& s, int x, int y, int width = 7, in
     return pixels;
 }
 
+// Where a test's files go: the program's output, the pictures of failed checks.
+std::string OutputPath(const std::string& name) {
+    const char* folder = std::getenv("VORPEK_TEST_OUTPUT");
+    std::filesystem::create_directories(folder ? folder : ".");
+    return (std::filesystem::path(folder ? folder : ".") / name).string();
+}
+
+std::string CurrentTestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session_.waitFor("the first board", [](const GameScreen& s) { return FreshBoard(s); });
+    }
+
+    // A sanitizer's report or an error message of the layer is a fault, whatever the screen shows.
+    void TearDown() override {
+        const std::string output = session_.output();
+        for (const char* sign : {"Sanitizer", "runtime error", "X error"}) {
+            EXPECT_EQ(output.find(sign), std::string::npos) << output;
+        }
     }
 
     GameScreen placeDisc(int column, int row) {
@@ -90,7 +109,7 @@ protected:
         ASSERT_TRUE(session_.desktop().waitForWindowGone(caption));
     }
 
-    GameSession session_;
+    GameSession session_{OutputPath(CurrentTestName() + "-program.log")};
 };
 
 TEST_F(GameTest, OpensAtTheScreenCornerWithItsNameClassAndIcon) {
@@ -308,8 +327,8 @@ TEST_F(GameTest, TheCloseBoxEndsWithExitCodeZero) {
 }
 
 TEST(GameStart, WithoutADisplayItSaysSoAndFails) {
-    const std::string log = ::testing::TempDir() + "vorpek-no-display.log";
-    unlink(log.c_str());
+    const std::string log = OutputPath("no-display-program.log");
+    std::filesystem::remove(log);
     ChildProcess program({VORPEK_PROGRAM}, {"DISPLAY=:424242"}, {}, log);
     const auto status = program.waitForExit(VirtualDesktop::kPatience);
     ASSERT_TRUE(status);
