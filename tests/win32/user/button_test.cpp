@@ -146,7 +146,22 @@ TEST(Button, TheClassicLook) {
         EXPECT_EQ(got, expected) << row.name << " at " << row.x << ", " << row.y;
         failed = failed || got != expected;
     }
-    if (failed) vorpek::test::SaveFailurePng(dialog, "classic_look");
+
+    // A disabled button writes its text in grey, and nothing in the text colour.
+    HWND off = GetDlgItem(dialog, IDC_OFF);
+    RECT client;
+    GetClientRect(off, &client);
+    int grey = 0, text = 0;
+    for (int y = 3; y < client.bottom - 3; ++y) {
+        for (int x = 3; x < client.right - 3; ++x) {
+            const COLORREF pixel = win32::headless::ClientPixel(off, x, y);
+            grey += pixel == GetSysColor(COLOR_GRAYTEXT);
+            text += pixel == GetSysColor(COLOR_BTNTEXT);
+        }
+    }
+    EXPECT_GT(grey, 0);
+    EXPECT_EQ(text, 0);
+    if (failed || HasFailure()) vorpek::test::SaveFailurePng(dialog, "classic_look");
     CloseWithProbe();
 }
 

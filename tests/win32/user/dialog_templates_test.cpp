@@ -147,5 +147,26 @@ TEST(DialogTemplates, TheGamesDialogsOpenLaidOutInPixels) {
     }
 }
 
+// The Type dialog's OK and Cancel carry WS_EX_STATICEDGE: a thin sunken edge round the button.
+TEST(DialogTemplates, TheTypeDialogsButtonsStandInAThinSunkenEdge) {
+    Open(IDD_PLAYTYPE);
+    struct Row {
+        int id, x, y, colour;
+    };
+    const Row rows[] = {
+        {IDOK, 0, 0, COLOR_3DSHADOW},      {IDOK, 74, 22, COLOR_3DHILIGHT},
+        {IDOK, 1, 1, COLOR_WINDOWFRAME},   {IDOK, 2, 2, COLOR_3DHILIGHT},
+        {IDCANCEL, 0, 0, COLOR_3DSHADOW},  {IDCANCEL, 74, 22, COLOR_3DHILIGHT},
+        {IDCANCEL, 1, 1, COLOR_3DHILIGHT}, {IDCANCEL, 73, 21, COLOR_3DDKSHADOW},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(win32::headless::ClientPixel(GetDlgItem(Current().dialog, row.id), row.x, row.y),
+                  GetSysColor(row.colour))
+            << "control " << row.id << " at " << row.x << ", " << row.y;
+    }
+    if (HasFailure()) vorpek::test::SaveFailurePng(Current().dialog, "static_edge");
+    CloseWithProbe();
+}
+
 }  // namespace
 }  // namespace dialog_test
