@@ -147,6 +147,47 @@ TEST(DialogTemplates, TheGamesDialogsOpenLaidOutInPixels) {
     }
 }
 
+// The radio buttons stand inside group boxes, which come before or after them in the template: a
+// click anywhere on a radio button reaches it, never the frame around it.
+TEST(DialogTemplates, EveryRadioButtonTakesTheClicksInsideItsGroupBox) {
+    struct Row {
+        int dialog;
+        std::vector<int> radios;
+    };
+    const Row rows[] = {
+        {IDD_PLAYTYPE, {IDC_COMPUTER_COMPUTER, IDC_HUMAN_COMPUTER, IDC_HUMAN_HUMAN}},
+        {IDD_LEVEL, {IDC_LEVEL_1, IDC_LEVEL_2, IDC_LEVEL_3, IDC_LEVEL_4}},
+        {IDD_BOARDSIZE,
+         {IDC_SIZE_4, IDC_SIZE_5, IDC_SIZE_6, IDC_SIZE_7, IDC_SIZE_8, IDC_SIZE_9, IDC_SIZE_10, IDC_SIZE_20}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dialog);
+        std::vector<int> checked;
+        Session session;
+        session.probe = [&](HWND dialog) {
+            for (int id : row.radios) {
+                if (IsDlgButtonChecked(dialog, id)) checked.push_back(id);
+            }
+        };
+        Open(row.dialog, session);
+        std::vector<Command> expected;
+        for (int id : row.radios) {
+            HWND radio = GetDlgItem(Current().dialog, id);
+            RECT r;
+            GetWindowRect(radio, &r);
+            for (POINT at :
+                 {POINT{r.left + 1, r.top + 1}, CentreOf(radio), POINT{r.right - 2, r.bottom - 2}}) {
+                win32::headless::Click(at);
+                win32::headless::RunUntilIdle();
+                expected.push_back({id, BN_CLICKED, true});
+            }
+        }
+        CloseWithProbe();
+        EXPECT_EQ(Current().commands, expected);
+        EXPECT_EQ(checked, std::vector<int>{row.radios.back()}) << "one radio button checked in each dialog";
+    }
+}
+
 // The Type dialog's OK and Cancel carry WS_EX_STATICEDGE: a thin sunken edge round the button.
 TEST(DialogTemplates, TheTypeDialogsButtonsStandInAThinSunkenEdge) {
     Open(IDD_PLAYTYPE);
