@@ -7,14 +7,16 @@
 #include <cstdio>
 #include <mutex>
 
+#include "lasting.h"
+
 namespace win32::gdi {
 namespace {
 
 // FreeType's library object is not thread-safe, and faces share it: every FreeType call made
 // here runs under this lock. Rendered glyphs are cached by the caller, so it is rarely taken.
 std::mutex& FreeTypeLock() {
-    static std::mutex lock;
-    return lock;
+    static Lasting<std::mutex> lock;
+    return *lock;
 }
 
 FT_Library Library() {

@@ -14,13 +14,18 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+// Fontconfig loads its configuration on first use and keeps it; lookups take turns, and the
+// configuration is released at exit so that leak checkers see a clean end.
+struct Session {
+    std::mutex lock;
+    ~Session() { FcFini(); }
+};
+
 }  // namespace
 
 std::optional<FontFile> MatchFont(const std::string& family, int weight) {
-    // Fontconfig's configuration is loaded once and shared; matching itself is not thread-safe
-    // before that, so lookups take turns.
-    static std::mutex lock;
-    std::lock_guard guard(lock);
+    static Session session;
+    std::lock_guard guard(session.lock);
     Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(weight));

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "lasting.h"
 #include "objects.h"
 
 namespace win32::gdi {
@@ -49,11 +50,14 @@ FontSpec SpecFor(const std::string& face, int pointSize, int weight) {
 }  // namespace
 
 const Font& FontFor(std::string_view face, int pointSize, int weight) {
-    static std::mutex lock;
-    static std::map<std::tuple<std::string, int, int>, std::unique_ptr<Font>> fonts;
-    std::lock_guard guard(lock);
+    struct Fonts {
+        std::mutex lock;
+        std::map<std::tuple<std::string, int, int>, std::unique_ptr<Font>> byKey;
+    };
+    static Lasting<Fonts> fonts;
+    std::lock_guard guard(fonts->lock);
     std::string name = Lower(face);
-    auto& font = fonts[{name, pointSize, weight}];
+    auto& font = fonts->byKey[{name, pointSize, weight}];
     if (!font) font = std::make_unique<Font>(SpecFor(name, pointSize, weight));
     return *font;
 }

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "drawing.h"
+#include "lasting.h"
 
 namespace win32::gdi {
 namespace {
@@ -18,8 +19,8 @@ struct Icons {
 };
 
 Icons& TheIcons() {
-    static Icons icons;
-    return icons;
+    static Lasting<Icons> icons;
+    return *icons;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "fonts.h"
+#include "lasting.h"
 
 namespace win32::gdi {
 namespace {
@@ -43,8 +44,8 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Lasting<Registry> registry;
+    return *registry;
 }
 
 // Puts `handle` into the DC's slot for its kind and returns what was there.

@@ -1,4 +1,5 @@
 // Two threads drawing into one surface at once, each through its own device context.
+#include <atomic>
 #include <thread>
 
 #include "gdi_fixture.h"
@@ -53,6 +54,32 @@ TEST_F(ThreadsTest, TwoThreadsDrawingAtOnceLoseNothing) {
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 240; ++x) wrong += At(x, y) != expected->pixel(x, y);
     EXPECT_EQ(wrong, 0) << "pixels differ from the same drawing done on one thread";
+}
+
+// A worker may still be drawing when the program returns from WinMain: the process must end
+// cleanly, not crash in tables that exit has already torn down.
+TEST(ThreadsExitTest, ProcessEndsCleanlyWhileAnotherThreadDraws) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::atomic<int> rounds{0};
+            std::thread([surface = std::make_shared<Surface>(100, 40)] {
+                for (;;) {
+                    HDC dc = CreateSurfaceDC(surface, {0, 0}, {0, 0, 100, 40});
+                    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 230));
+                    HGDIOBJ previous = SelectObject(dc, brush);
+                    Ellipse(dc, 0, 0, 10, 10);
+                    TextOutA(dc, 12, 0, "Winner", 6);
+                    SelectObject(dc, previous);
+                    DeleteObject(brush);
+                    DeleteSurfaceDC(dc);
+                    ++rounds;
+                }
+            }).detach();
+            while (rounds < 100) std::this_thread::yield();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
