@@ -101,9 +101,12 @@ HDC WINAPI GetDC(HWND handle) {
 }
 
 int WINAPI ReleaseDC(HWND handle, HDC dc) {
-    WindowPtr window = FindWindowRecord(handle);
-    if (!window || !dc) return 0;
+    if (!dc) return 0;
+    // The DC goes even when its window went first: another thread may have drawn in it while the
+    // window was destroyed, and the platform frees a destroyed window's DCs with it.
     win32::gdi::DeleteSurfaceDC(dc);
+    WindowPtr window = FindWindowRecord(handle);
+    if (!window) return 1;
     // What another thread drew reaches the screen without waiting for the interface thread to have
     // something else to do.
     if (std::this_thread::get_id() != window->thread) win32::drivers::ActiveDriver().wake();
