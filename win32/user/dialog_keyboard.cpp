@@ -1,23 +1,23 @@
 // IsDialogMessageA: the dialog keyboard interface (Tab, arrows within a group, Enter, Esc and
 // mnemonics); every other message of the dialog's windows is translated and dispatched here.
+#include <cctype>
+
 #include "win32/user/button.h"
 #include "win32/user/dialog_state.h"
 #include "win32/user/dialog_text.h"
-
-#include <cctype>
 
 using namespace win32::user;
 
 namespace {
 
+// The dialog itself or one of its child windows (not a window it owns).
 bool IsInDialog(HWND dialog, HWND window) {
     for (HWND w = window; w; w = GetParent(w)) {
         if (w == dialog) return true;
+        if (!(GetWindowLongPtrA(w, GWL_STYLE) & WS_CHILD)) return false;
     }
     return false;
 }
-
-bool IsPush(LRESULT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
 
 // Arrows move the focus within the group, past labels and frames; an automatic radio button that
 // the focus reaches unchecked is clicked.
@@ -37,7 +37,7 @@ void MoveInGroup(HWND dialog, HWND from, bool previous) {
 
 // Enter: the focused push button, else the default button (unless it is disabled), else IDOK.
 void PressDefault(HWND dialog, HWND focus, LRESULT focusCode) {
-    if (IsPush(focusCode) && IsWindowEnabled(focus)) {
+    if (IsPushButton(focusCode) && IsWindowEnabled(focus)) {
         SendCommand(dialog, GetDlgCtrlID(focus), focus);
         return;
     }
@@ -112,7 +112,7 @@ bool HandleMnemonic(HWND dialog, HWND focus, char typed) {
                 break;
             }
         }
-    } else if (IsPush(code)) {
+    } else if (IsPushButton(code)) {
         SendCommand(dialog, GetDlgCtrlID(control), control);
     } else {
         FocusControl(dialog, control);

@@ -1,4 +1,4 @@
-// Drawing pieces that the dialog controls share: a paint scope with the control's font selected,
+// Drawing helpers that the dialog controls share: a paint scope with the control's font selected,
 // solid fills in system colours, the classic one-pixel bevels and the dotted focus rectangle.
 #pragma once
 

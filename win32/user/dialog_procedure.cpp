@@ -6,10 +6,7 @@ using namespace win32::user;
 
 namespace {
 
-bool FocusIsInside(HWND dialog) {
-    HWND focus = GetFocus();
-    return focus && GetParent(focus) == dialog;
-}
+bool FocusIsInside(HWND dialog) { return IsControlOf(dialog, GetFocus()); }
 
 // Back to the control that had the focus when the dialog was left, or to the first tab stop.
 void RestoreFocus(HWND dialog, const DialogRecord& record) {

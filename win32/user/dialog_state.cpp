@@ -8,8 +8,6 @@ namespace {
 
 WindowData<DialogRecord> dialogs;
 
-bool IsPushButton(LRESULT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
-
 }  // namespace
 
 void ShowDefaultButton(HWND dialog, HWND focus) {
@@ -17,7 +15,7 @@ void ShowDefaultButton(HWND dialog, HWND focus) {
     if (!record) {
         return;
     }
-    const bool focusIsPush = focus && GetParent(focus) == dialog && IsPushButton(DialogCode(focus));
+    const bool focusIsPush = IsControlOf(dialog, focus) && IsPushButton(DialogCode(focus));
     for (HWND control : DialogControls(dialog)) {
         const LRESULT code = DialogCode(control);
         if (!IsPushButton(code)) {
@@ -51,6 +49,12 @@ LRESULT DialogCode(HWND control, const MSG* message) {
     return SendMessageA(control, WM_GETDLGCODE, message ? message->wParam : 0,
                         reinterpret_cast<LPARAM>(message));
 }
+
+bool IsControlOf(HWND dialog, HWND window) {
+    return window && (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) && GetParent(window) == dialog;
+}
+
+bool IsPushButton(LRESULT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
 
 bool CanTakeFocus(HWND control) {
     return (GetWindowLongPtrA(control, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;

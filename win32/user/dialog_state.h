@@ -39,7 +39,11 @@ void DestroyDialog(HWND dialog);
 // The dialog's controls that still exist, in template order; empty for other windows.
 std::vector<HWND> DialogControls(HWND dialog);
 
+// A child window of the dialog (not a window that the dialog owns).
+bool IsControlOf(HWND dialog, HWND window);
+
 LRESULT DialogCode(HWND control, const MSG* message = nullptr);
+bool IsPushButton(LRESULT dialogCode);
 // Visible and enabled by its own style, whether or not the dialog is shown yet.
 bool CanTakeFocus(HWND control);
 
