@@ -10,13 +10,17 @@
 namespace win32::gdi {
 
 template <class F>
-BOOL Draw(HDC hdc, F draw) {
-    DeviceContext* dc = FindDC(hdc);
+BOOL Draw(DeviceContext* dc, F draw) {
     if (!dc) return FALSE;
     std::lock_guard lock(dc->surface->lock());
     Canvas canvas(*dc->surface, dc->clip, dc->origin);
     draw(*dc, canvas);
     return TRUE;
+}
+
+template <class F>
+BOOL Draw(HDC hdc, F draw) {
+    return Draw(FindDC(hdc), draw);
 }
 
 }  // namespace win32::gdi

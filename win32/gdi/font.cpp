@@ -5,6 +5,7 @@
 #include "font_match.h"
 
 namespace win32::gdi {
+
 TEXTMETRICA CellMetrics(const CellSize& cell) {
     TEXTMETRICA tm{};
     tm.tmAscent = cell.ascent;

@@ -9,6 +9,21 @@
 using namespace win32::gdi;
 using win32::Rect;
 
+namespace {
+
+// Inks the pixels of the glyph whose bitmap has its top-left corner at (x, y), inside `cell`.
+void Blit(const Pixels& px, const Glyph& g, int x, int y, const Rect& cell, uint32_t ink) {
+    const Rect r = Rect{x, y, x + g.width, y + g.height}.intersect(cell).intersect(px.clip);
+    for (int row = r.top; row < r.bottom; ++row) {
+        uint32_t* out = &px.at(r.left, row);
+        const uint32_t* mask = &g.mask[static_cast<size_t>(row - y) * g.width + (r.left - x)];
+        // Branch-free: glyph bits follow no pattern a branch predictor could learn.
+        for (int i = 0; i < r.width(); ++i) out[i] = (out[i] & ~mask[i]) | (ink & mask[i]);
+    }
+}
+
+}  // namespace
+
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
     DeviceContext* found = FindDC(hdc);
     if (!found || count < 0 || (count > 0 && !text)) return FALSE;
@@ -16,7 +31,7 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
     const std::string_view chars(text ? text : "", static_cast<size_t>(count));
     const TEXTMETRICA& tm = font.metrics();
     const int width = font.extent(chars);  // renders any glyph not yet cached, before the surface is locked
-    return Draw(hdc, [&](DeviceContext& dc, Canvas& canvas) {
+    return Draw(found, [&](DeviceContext& dc, Canvas& canvas) {
         const bool updateCp = dc.textAlign & TA_UPDATECP;
         const POINT at = updateCp ? dc.position : POINT{x, y};
         const UINT horizontal = dc.textAlign & TA_CENTER, vertical = dc.textAlign & TA_BASELINE;
@@ -35,14 +50,7 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
         int pen = left;
         for (unsigned char c : chars) {
             const Glyph& g = font.glyph(c);
-            const int gx = pen + g.left, gy = top + tm.tmAscent - g.top;
-            // Branch-free: glyph bits follow no pattern a branch predictor could learn.
-            const Rect r = Rect{gx, gy, gx + g.width, gy + g.height}.intersect(cell).intersect(px.clip);
-            for (int y = r.top; y < r.bottom; ++y) {
-                uint32_t* row = &px.at(r.left, y);
-                const uint32_t* mask = &g.mask[static_cast<size_t>(y - gy) * g.width + (r.left - gx)];
-                for (int i = 0; i < r.width(); ++i) row[i] = (row[i] & ~mask[i]) | (ink & mask[i]);
-            }
+            Blit(px, g, pen + g.left, top + tm.tmAscent - g.top, cell, ink);
             pen += g.advance;
         }
         if (updateCp && horizontal != TA_CENTER) dc.position.x += horizontal == TA_RIGHT ? -width : width;
