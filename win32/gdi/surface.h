@@ -45,6 +45,7 @@ public:
     int height() const { return height_; }
 
     // Changes the size, keeping the pixels of the common top-left part; new pixels are black.
+    // The caller holds lock(), as device contexts of other threads may be drawing.
     void resize(int width, int height);
 
     std::span<uint32_t> row(int y) {
