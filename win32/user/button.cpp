@@ -96,8 +96,9 @@ void PaintPushButton(HWND button, const ButtonRecord& record, HDC dc, RECT rect)
     if (exStyle & WS_EX_STATICEDGE) {
         DrawRing(dc, rect, COLOR_3DSHADOW, COLOR_3DHILIGHT);
     }
-    const bool isDefault = ButtonType(button) == BS_DEFPUSHBUTTON;
-    if (isDefault) {
+    // The default button, and any button held down, stands in a black frame.
+    const bool framed = ButtonType(button) == BS_DEFPUSHBUTTON || record.pushed;
+    if (framed) {
         DrawRing(dc, rect, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
     }
     const RECT edge = rect;

@@ -81,6 +81,25 @@ TEST(Button, APressReleasedOutsideTheButtonIsNoClick) {
     EXPECT_EQ(outcome.focus, IDC_BLUE) << "the press alone takes the focus";
 }
 
+TEST(Button, AButtonHeldDownLooksPressedUntilTheMouseLeavesIt) {
+    Open(IDD_KEYS);
+    HWND cancel = GetDlgItem(Current().dialog, IDCANCEL);
+    auto pixel = [cancel](int x, int y) { return win32::headless::ClientPixel(cancel, x, y); };
+    PressMouse(CentreOf(cancel));
+    RunUntilIdle();
+    EXPECT_EQ(pixel(0, 0), GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(pixel(1, 1), GetSysColor(COLOR_3DSHADOW));
+    EXPECT_EQ(pixel(2, 2), GetSysColor(COLOR_3DFACE));
+    MoveMouse(CentreOf(GetDlgItem(Current().dialog, IDOK)));
+    RunUntilIdle();
+    EXPECT_EQ(pixel(0, 0), GetSysColor(COLOR_3DHILIGHT)) << "raised again once the mouse is off it";
+    ReleaseMouse(CentreOf(GetDlgItem(Current().dialog, IDOK)));
+    RunUntilIdle();
+    if (HasFailure()) vorpek::test::SaveFailurePng(Current().dialog, "pressed");
+    CloseWithProbe();
+    EXPECT_TRUE(Current().commands.empty());
+}
+
 TEST(Button, PushButtonsCommandByMouseAndSpaceBar) {
     Session session;
     session.init = [](HWND dialog, HWND) -> INT_PTR {
