@@ -14,7 +14,7 @@ class FiguresTest : public GdiTest {
 protected:
     // Draws with a red brush and the given stock pen on a fresh 40 x 40 surface.
     void Draw(int penIndex, const std::function<void(HDC)>& draw) {
-        HDC dc = Canvas(40, 40);
+        HDC dc = NewSurface(40, 40);
         Selected brush(dc, CreateSolidBrush(kRed));
         HGDIOBJ old = SelectObject(dc, GetStockObject(penIndex));
         draw(dc);

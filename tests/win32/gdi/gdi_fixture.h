@@ -38,7 +38,7 @@ protected:
     }
 
     // A fresh w x h surface of kGround and a DC over all of it.
-    HDC Canvas(int w, int h) {
+    HDC NewSurface(int w, int h) {
         surface_ = std::make_shared<Surface>(w, h);
         Clear();
         return NewDC({0, 0}, {0, 0, w, h});

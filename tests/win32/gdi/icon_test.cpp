@@ -19,7 +19,7 @@ TEST_F(IconTest, DrawIconPaintsOpaquePixelsOnly) {
     ASSERT_NE(IconImageOf(icon), nullptr);
     EXPECT_EQ(IconImageOf(icon)->argb, image.argb);
 
-    HDC dc = Canvas(6, 6);
+    HDC dc = NewSurface(6, 6);
     EXPECT_TRUE(DrawIcon(dc, 2, 3, icon));
     EXPECT_EQ(At(2, 3), kGround);
     EXPECT_EQ(At(3, 3), 0x0000FFu);
@@ -36,7 +36,7 @@ TEST_F(IconTest, DrawIconPaintsOpaquePixelsOnly) {
 }
 
 TEST_F(IconTest, UnknownIconsAreRefused) {
-    HDC dc = Canvas(4, 4);
+    HDC dc = NewSurface(4, 4);
     EXPECT_EQ(IconImageOf(nullptr), nullptr);
     EXPECT_EQ(IconImageOf(reinterpret_cast<HICON>(GetStockObject(BLACK_PEN))), nullptr);
     EXPECT_FALSE(DrawIcon(dc, 0, 0, nullptr));
@@ -44,7 +44,7 @@ TEST_F(IconTest, UnknownIconsAreRefused) {
 }
 
 TEST_F(IconTest, SavePngWritesTheAreaAndItsDirectories) {
-    HDC dc = Canvas(8, 8);
+    HDC dc = NewSurface(8, 8);
     SetPixel(dc, 2, 3, RGB(10, 20, 30));
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vorpek-gdi-png" / "nested";
     std::filesystem::remove_all(dir.parent_path());

@@ -13,7 +13,7 @@ protected:
     // The pixels a white line from `a` to `b` lights, on a clean 16 x 16 surface, offset by 4 so
     // that lines may go left or up of their start.
     Points Line(POINT a, POINT b) {
-        if (!dc_) dc_ = Canvas(16, 16);
+        if (!dc_) dc_ = NewSurface(16, 16);
         Clear();
         HGDIOBJ old = SelectObject(dc_, GetStockObject(WHITE_PEN));
         MoveToEx(dc_, a.x + 4, a.y + 4, nullptr);
@@ -71,7 +71,7 @@ TEST_F(LinesTest, ReversingALineChangesOnlyItsEnds) {
 }
 
 TEST_F(LinesTest, LineToMovesTheCurrentPositionEvenWithANullPen) {
-    HDC dc = Canvas(10, 10);
+    HDC dc = NewSurface(10, 10);
     HGDIOBJ old = SelectObject(dc, GetStockObject(NULL_PEN));
     MoveToEx(dc, 1, 1, nullptr);
     LineTo(dc, 8, 1);
@@ -85,7 +85,7 @@ TEST_F(LinesTest, LineToMovesTheCurrentPositionEvenWithANullPen) {
 }
 
 TEST_F(LinesTest, OriginShiftsAndClipBounds) {
-    Canvas(20, 20);
+    NewSurface(20, 20);
     // Logical (0, 0) at surface (5, 6); only surface columns 7..9 and rows 0..19 may change.
     HDC dc = NewDC({5, 6}, {7, 0, 10, 40});
     MoveToEx(dc, -10, 0, nullptr);

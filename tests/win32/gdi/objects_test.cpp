@@ -9,7 +9,7 @@ namespace {
 using ObjectsTest = GdiTest;
 
 TEST_F(ObjectsTest, FreshDcHasThePlatformDefaults) {
-    HDC dc = Canvas(20, 20);
+    HDC dc = NewSurface(20, 20);
     HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
     HBRUSH brush = CreateSolidBrush(RGB(0, 255, 0));
     EXPECT_EQ(SelectObject(dc, pen), GetStockObject(BLACK_PEN));
@@ -41,7 +41,7 @@ TEST_F(ObjectsTest, FreshDcHasThePlatformDefaults) {
 }
 
 TEST_F(ObjectsTest, DeletingASelectedBrushWaitsUntilItIsDeselected) {
-    HDC dc = Canvas(10, 10);
+    HDC dc = NewSurface(10, 10);
     HBRUSH brush = CreateSolidBrush(RGB(0, 0, 230));
     HGDIOBJ previous = SelectObject(dc, brush);
     EXPECT_TRUE(DeleteObject(brush));
@@ -54,7 +54,7 @@ TEST_F(ObjectsTest, DeletingASelectedBrushWaitsUntilItIsDeselected) {
 }
 
 TEST_F(ObjectsTest, DeletingADcReleasesObjectsDeletedWhileSelected) {
-    Canvas(10, 10);
+    NewSurface(10, 10);
     HDC dc = CreateSurfaceDC(surface_, {0, 0}, {0, 0, 10, 10});
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(9, 9, 9));
     SelectObject(dc, pen);
@@ -65,7 +65,7 @@ TEST_F(ObjectsTest, DeletingADcReleasesObjectsDeletedWhileSelected) {
 }
 
 TEST_F(ObjectsTest, ObjectSelectedInTwoDcsLivesUntilBothLetGo) {
-    HDC a = Canvas(10, 10);
+    HDC a = NewSurface(10, 10);
     HDC b = NewDC({0, 0}, {0, 0, 10, 10});
     HBRUSH brush = CreateSolidBrush(RGB(1, 1, 1));
     HGDIOBJ oldA = SelectObject(a, brush);
@@ -78,7 +78,7 @@ TEST_F(ObjectsTest, ObjectSelectedInTwoDcsLivesUntilBothLetGo) {
 }
 
 TEST_F(ObjectsTest, StockObjectsSurviveDeletion) {
-    HDC dc = Canvas(10, 10);
+    HDC dc = NewSurface(10, 10);
     for (int index : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, WHITE_PEN,
                       BLACK_PEN, NULL_PEN, SYSTEM_FONT, DEFAULT_GUI_FONT}) {
         ASSERT_NE(GetStockObject(index), nullptr) << index;
@@ -93,7 +93,7 @@ TEST_F(ObjectsTest, StockObjectsSurviveDeletion) {
 }
 
 TEST_F(ObjectsTest, StaleAndForeignHandlesFailWithoutHarm) {
-    HDC dc = Canvas(10, 10);
+    HDC dc = NewSurface(10, 10);
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
     DeleteObject(brush);
     EXPECT_EQ(SelectObject(dc, brush), nullptr);
@@ -132,7 +132,7 @@ TEST_F(ObjectsTest, LiveCountsFollowCreationAndDeletion) {
     HPEN pen = CreatePen(PS_SOLID, 0, 0);
     HBRUSH brush = CreateSolidBrush(0);
     HFONT font = CreateFontForFace("MS Sans Serif", 8, FW_NORMAL);
-    Canvas(4, 4);
+    NewSurface(4, 4);
     EXPECT_EQ(LiveObjectCounts(),
               (ObjectCounts{start.pens + 1, start.brushes + 1, start.fonts + 1, start.dcs + 1}));
     DeleteObject(pen);

@@ -27,7 +27,7 @@ TEST_F(PolygonTest, TrianglesSharingAnEdgeTileWithoutGapOrOverlap) {
         {{{55, 100}, {75, 100}, {55, 120}}, {{75, 100}, {75, 120}, {55, 120}}},  // other diagonal
     };
     for (const Case& c : cases) {
-        HDC dc = Canvas(100, 130);
+        HDC dc = NewSurface(100, 130);
         HGDIOBJ old = SelectObject(dc, GetStockObject(NULL_PEN));
         Fill(dc, c.a, kPlayer0);
         Fill(dc, c.b, kPlayer1);
@@ -50,7 +50,7 @@ TEST_F(PolygonTest, TrianglesSharingAnEdgeTileWithoutGapOrOverlap) {
 }
 
 TEST_F(PolygonTest, FillFollowsTheTopLeftConvention) {
-    HDC dc = Canvas(60, 140);
+    HDC dc = NewSurface(60, 140);
     HGDIOBJ old = SelectObject(dc, GetStockObject(NULL_PEN));
     Fill(dc, {{55 - 40, 100}, {75 - 40, 100}, {75 - 40, 120}}, kPlayer0);
     SelectObject(dc, old);
@@ -63,7 +63,7 @@ TEST_F(PolygonTest, FillFollowsTheTopLeftConvention) {
 }
 
 TEST_F(PolygonTest, OutlineCoversEveryVertexUnlikeRectangle) {
-    HDC dc = Canvas(10, 10);
+    HDC dc = NewSurface(10, 10);
     const POINT square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     Polygon(dc, square, 4);
     EXPECT_EQ(DrawnBounds(), (Rect{0, 0, 5, 5}));
@@ -75,7 +75,7 @@ TEST_F(PolygonTest, OutlineCoversEveryVertexUnlikeRectangle) {
 }
 
 TEST_F(PolygonTest, GameTriangleIsOutlinedInBlackAndFilledInColour) {
-    HDC dc = Canvas(100, 130);
+    HDC dc = NewSurface(100, 130);
     Fill(dc, {{55, 100}, {75, 100}, {75, 120}}, kPlayer1);
     EXPECT_EQ(DrawnBounds(), (Rect{55, 100, 76, 121}));
     for (POINT v :
@@ -86,7 +86,7 @@ TEST_F(PolygonTest, GameTriangleIsOutlinedInBlackAndFilledInColour) {
 
 TEST_F(PolygonTest, SelfCrossingPolygonAlternates) {
     // A five-pointed star: the alternate rule leaves its centre pentagon empty.
-    HDC dc = Canvas(40, 40);
+    HDC dc = NewSurface(40, 40);
     HGDIOBJ old = SelectObject(dc, GetStockObject(NULL_PEN));
     Fill(dc, {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}}, kPlayer0);
     SelectObject(dc, old);
@@ -96,7 +96,7 @@ TEST_F(PolygonTest, SelfCrossingPolygonAlternates) {
 }
 
 TEST_F(PolygonTest, TooFewPointsFail) {
-    HDC dc = Canvas(10, 10);
+    HDC dc = NewSurface(10, 10);
     const POINT one[] = {{1, 1}};
     EXPECT_FALSE(Polygon(dc, one, 1));
     EXPECT_FALSE(Polygon(dc, nullptr, 3));

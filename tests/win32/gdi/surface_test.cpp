@@ -12,7 +12,7 @@ Rect TakeDamage(Surface& surface) {
 }
 
 TEST_F(SurfaceTest, DrawingCallsAddWhatTheyTouchedToTheDamage) {
-    Canvas(50, 50);
+    NewSurface(50, 50);
     HDC dc = NewDC({10, 10}, {10, 10, 40, 40});
     TakeDamage(*surface_);
     struct Case {
@@ -40,7 +40,7 @@ TEST_F(SurfaceTest, DrawingCallsAddWhatTheyTouchedToTheDamage) {
 }
 
 TEST_F(SurfaceTest, ResizeKeepsTheCommonPartAndBlackensTheRest) {
-    HDC dc = Canvas(4, 3);
+    HDC dc = NewSurface(4, 3);
     SetPixel(dc, 3, 2, RGB(1, 2, 3));
     {
         std::lock_guard lock(surface_->lock());

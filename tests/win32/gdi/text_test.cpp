@@ -13,7 +13,7 @@ class TextTest : public GdiTest {
 protected:
     // A 220 x 320 window in the game's ground colour with a DC drawing white on the ground.
     HDC Window() {
-        HDC dc = Canvas(220, 320);
+        HDC dc = NewSurface(220, 320);
         SelectObject(dc, GetStockObject(GRAY_BRUSH));
         PatBlt(dc, 0, 0, 220, 320, PATCOPY);
         SelectObject(dc, GetStockObject(WHITE_BRUSH));
@@ -59,7 +59,7 @@ TEST_F(TextTest, MetricsOfTheFacesProgramsLayOutBy) {
         {"ms sans serif", 8, FW_BOLD, 13, 11, 2, 2, 5, FW_BOLD, 6},
         {"MS Sans Serif", 10, FW_NORMAL, 16, 13, 3, 3, 7, FW_NORMAL, 7},
     };
-    HDC dc = Canvas(10, 10);
+    HDC dc = NewSurface(10, 10);
     for (const MetricsCase& c : cases) {
         SCOPED_TRACE(c.face ? c.face : "SYSTEM_FONT");
         HFONT font = c.face ? CreateFontForFace(c.face, c.points, c.weight) : nullptr;
@@ -84,7 +84,7 @@ TEST_F(TextTest, MetricsOfTheFacesProgramsLayOutBy) {
 }
 
 TEST_F(TextTest, OtherFacesGetMetricsFromTheirFontFile) {
-    HDC dc = Canvas(60, 30);
+    HDC dc = NewSurface(60, 30);
     Selected font(dc, CreateFontForFace("Helvetica", 12, FW_NORMAL));
     TEXTMETRICA tm{};
     GetTextMetricsA(dc, &tm);
@@ -96,7 +96,7 @@ TEST_F(TextTest, OtherFacesGetMetricsFromTheirFontFile) {
 }
 
 TEST_F(TextTest, ExtentsAddUpCharacterByCharacter) {
-    HDC dc = Canvas(10, 10);
+    HDC dc = NewSurface(10, 10);
     const std::string text = "Match Nul 0123456789 \xC9t\xE9";
     LONG sum = 0;
     for (char c : text) sum += Extent(dc, std::string(1, c)).cx;
@@ -182,7 +182,7 @@ TEST_F(TextTest, UpdateCpWritesOnFromTheCurrentPosition) {
 }
 
 TEST_F(TextTest, TextIsClippedToTheDc) {
-    Canvas(100, 40);
+    NewSurface(100, 40);
     HDC dc = NewDC({10, 10}, {15, 0, 100, 40});
     TextOutA(dc, -20, 0, "Match Nul", 9);  // starts left of the client area
     EXPECT_EQ(DrawnBounds(), (Rect{15, 10, 10 - 20 + Extent(dc, "Match Nul").cx, 26}));

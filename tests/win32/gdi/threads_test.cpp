@@ -41,7 +41,7 @@ void DrawScene(const std::shared_ptr<Surface>& surface, int half, int rounds) {
 
 TEST_F(ThreadsTest, TwoThreadsDrawingAtOnceLoseNothing) {
     constexpr int kRounds = 3000;
-    Canvas(240, 200);
+    NewSurface(240, 200);
     std::thread other(DrawScene, surface_, 1, kRounds);
     DrawScene(surface_, 0, kRounds);
     other.join();
