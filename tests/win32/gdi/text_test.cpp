@@ -11,16 +11,20 @@ constexpr COLORREF kWhite = RGB(255, 255, 255), kGroundColor = RGB(0, 0, 100);
 
 class TextTest : public GdiTest {
 protected:
-    // A 220 x 320 window in the game's ground colour with a DC drawing white on the ground.
+    // A 220 x 320 window painted grey, with a DC that writes white on the game's ground colour,
+    // so that the cells a text fills stand out from the window.
     HDC Window() {
         HDC dc = NewSurface(220, 320);
-        SelectObject(dc, GetStockObject(GRAY_BRUSH));
-        PatBlt(dc, 0, 0, 220, 320, PATCOPY);
-        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        Repaint(dc);
         SetTextColor(dc, kWhite);
         SetBkColor(dc, kGroundColor);
         ground_ = At(0, 0);
         return dc;
+    }
+    void Repaint(HDC dc) {
+        HGDIOBJ old = SelectObject(dc, GetStockObject(GRAY_BRUSH));
+        PatBlt(dc, 0, 0, 220, 320, PATCOPY);
+        SelectObject(dc, old);
     }
     SIZE Extent(HDC dc, const std::string& text) {
         SIZE size{-1, -1};
@@ -162,10 +166,7 @@ TEST_F(TextTest, AlignmentMovesTheCell) {
         SetTextAlign(dc, c.align);
         TextOutA(dc, 100, 100, "Abc", 3);
         EXPECT_EQ(Changed(), (Rect{c.corner.x, c.corner.y, c.corner.x + cx, c.corner.y + 16})) << c.align;
-        PatBlt(dc, 0, 0, 220, 320, PATCOPY);
-        SelectObject(dc, GetStockObject(GRAY_BRUSH));
-        PatBlt(dc, 0, 0, 220, 320, PATCOPY);
-        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        Repaint(dc);
     }
 }
 
