@@ -138,5 +138,21 @@ TEST(DialogKeyboard, EachKeyCommandsAndMovesTheFocusAsTheTableSays) {
     }
 }
 
+// The focus stays where the keys put it when the mouse goes down on the dialog between controls.
+TEST(DialogKeyboard, AClickBetweenControlsLeavesTheFocus) {
+    int focusAfter = 0;
+    Session session;
+    session.probe = [&](HWND) { focusAfter = GetDlgCtrlID(GetFocus()); };
+    Open(IDD_KEYS, session);
+    win32::headless::TypeKey(VK_TAB, '\t');  // OK -> Cancel
+    win32::headless::RunUntilIdle();
+    POINT corner{0, 0};
+    ClientToScreen(Current().dialog, &corner);
+    win32::headless::Click({corner.x + 230, corner.y + 150});  // right of the buttons, below them all
+    win32::headless::RunUntilIdle();
+    CloseWithProbe();
+    EXPECT_EQ(focusAfter, IDCANCEL);
+}
+
 }  // namespace
 }  // namespace dialog_test
