@@ -95,20 +95,35 @@ bool VirtualDesktop::waitForEvent(Clock::time_point deadline, int alsoWatch) {
     return true;
 }
 
-std::vector<Window> VirtualDesktop::mappedTopLevels(bool overrideRedirect) {
+namespace {
+
+std::vector<Window> ChildrenOf(Display* display, Window window) {
     Window root, parent;
     Window* children = nullptr;
     unsigned count = 0;
     std::vector<Window> found;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count; ++i) {
+    if (XQueryTree(display, window, &root, &parent, &children, &count))
+        found.assign(children, children + count);
+    XFree(children);
+    return found;
+}
+
+}  // namespace
+
+// The windows of clients at the top: children of the root, or of a window manager's frames there.
+std::vector<Window> VirtualDesktop::mappedTopLevels(bool overrideRedirect) {
+    std::vector<Window> found;
+    for (Window top : ChildrenOf(display_, DefaultRootWindow(display_))) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
-            (attributes.override_redirect != 0) == overrideRedirect) {
-            found.push_back(children[i]);
+        if (!XGetWindowAttributes(display_, top, &attributes) || attributes.map_state != IsViewable ||
+            (attributes.override_redirect != 0) != overrideRedirect) {
+            continue;
+        }
+        found.push_back(top);
+        if (!overrideRedirect) {
+            for (Window client : ChildrenOf(display_, top)) found.push_back(client);
         }
     }
-    XFree(children);
     return found;
 }
 

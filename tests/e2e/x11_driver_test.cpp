@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "mini_window_manager.h"
 #include "virtual_desktop.h"
 #include "win32/drivers/x11/connection.h"
 
@@ -298,6 +299,62 @@ TEST_P(X11DriverTest, AWindowDestroyedUnderneathIsHarmless) {
     driver_->processEvents(false, sink_);
     SUCCEED() << "still running";
 }
+
+// Under a reparenting window manager: positions are the frame's, and iconic is what WM_STATE says.
+class X11DriverManagedTest : public X11DriverTest {
+protected:
+    void SetUp() override {
+        X11DriverTest::SetUp();
+        manager_ = std::make_unique<e2e::MiniWindowManager>(desktop_.displayName());
+    }
+    void TearDown() override {
+        driver_.reset();
+        manager_.reset();
+    }
+    std::unique_ptr<e2e::MiniWindowManager> manager_;
+};
+
+TEST_P(X11DriverManagedTest, TheFrameGoesWhereTheWindowIsPut) {
+    using Manager = e2e::MiniWindowManager;
+    const Window client = openMain({0, 0, 120, 90}, PatternSurface(120, 90));
+    const Window frame = manager_->frameOf(client);
+    ASSERT_NE(frame, 0u);
+    const e2e::WindowGeometry framed = desktop_.geometry(frame);
+    EXPECT_EQ(std::vector<int>({framed.x, framed.y}), std::vector<int>({0, 0}));
+    EXPECT_EQ(desktop_.geometry(client).y, Manager::kTop);
+
+    // The manager's notices of our own move are not news; what the person does with the frame is.
+    driver_->moveWindow(kMain, {30, 40, 180, 140});
+    driver_->processEvents(false, sink_);
+    manager_->resizeClient(client, 200, 150);
+    pumpUntilEvents(1);
+    const e2e::WindowGeometry moved = desktop_.geometry(frame);
+    EXPECT_EQ(std::vector<int>({moved.x, moved.y, moved.width, moved.height}),
+              std::vector<int>(
+                  {30, 40, 200 + Manager::kLeft + Manager::kRight, 150 + Manager::kTop + Manager::kBottom}));
+    manager_->moveFrame(client, 10, 5);
+    pumpUntilEvents(2);
+    manager_->iconify(client);
+    pumpUntilEvents(3);
+    manager_->restore(client);
+    pumpUntilEvents(4);
+    EXPECT_EQ(sink_.events, (std::vector<std::string>{"main: moved 30,40 200x150", "main: moved 10,5 200x150",
+                                                      "main: iconic", "main: restored"}));
+}
+
+TEST_P(X11DriverManagedTest, TheProgramIconifiesAndRestoresThroughTheManager) {
+    const Window client = openMain({0, 0, 120, 90}, PatternSurface(120, 90));
+    driver_->showWindow(kMain, ShowState::Iconic);
+    pumpUntilEvents(1);
+    driver_->showWindow(kMain, ShowState::Normal);
+    pumpUntilEvents(2);
+    EXPECT_EQ(sink_.events, (std::vector<std::string>{"main: iconic", "main: restored"}));
+    EXPECT_NE(desktop_.waitForWindow("Probe"), 0u);
+    (void)client;
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedMemory, X11DriverManagedTest, ::testing::Values(true),
+                         [](const auto&) { return "Shared"; });
 
 INSTANTIATE_TEST_SUITE_P(SharedMemory, X11DriverTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Shared" : "Plain"; });

@@ -133,6 +133,11 @@ void NativeWindow::show() {
     XMapRaised(connection_.display(), window_);
 }
 
+void NativeWindow::restore() {
+    shown_ = true;
+    XMapRaised(connection_.display(), window_);
+}
+
 void NativeWindow::hide() {
     if (!shown_) return;
     shown_ = false;

@@ -40,6 +40,7 @@ public:
 
     void show();
     void hide();
+    void restore();  // out of the iconic state
     bool shown() const { return shown_; }
     void grabPointer();
     void moveResize(Rect rect);

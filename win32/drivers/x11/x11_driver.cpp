@@ -73,6 +73,8 @@ void X11Driver::showWindow(HWND window, ShowState state) {
             e.native->hide();
             break;
         case ShowState::Normal:
+            // Mapping an iconified window is how a client asks for it back.
+            if (e.iconic) e.native->restore();
             e.native->show();
             break;
         case ShowState::Iconic:
