@@ -10,20 +10,26 @@
 namespace win32::gdi {
 namespace {
 
-// Smallest integer >= n / d, and largest <= n / d, for d > 0.
-int64_t CeilDiv(int64_t n, int64_t d) { return n >= 0 ? (n + d - 1) / d : -(-n / d); }
+// Smallest integer >= n / d, and largest <= n / d, for d > 0. Slopes of at most one, the common
+// case, are answered without a division, which costs as much as drawing a dozen pixels.
+int64_t CeilDiv(int64_t n, int64_t d) {
+    if (n >= -d && n <= d) return (n > 0) - (n == -d);
+    return n >= 0 ? (n + d - 1) / d : -(-n / d);
+}
 int64_t FloorDiv(int64_t n, int64_t d) { return -CeilDiv(-n, d); }
 
-// The exact values ceil((start + k * step) / den) for k = 0, 1, 2, ..., one per next(), without
-// a division per step: lines and polygon edges advance one row or column at a time.
+// The exact values base + ceil((start + k * step) / den) for k = 0, 1, 2, ..., one per next(),
+// without a division per step: lines and polygon edges advance one row or column at a time.
 class CeilStepper {
 public:
-    CeilStepper(int64_t start, int64_t step, int64_t den)
+    CeilStepper(int64_t base, int64_t start, int64_t step, int64_t den)
         : den_(den),
           whole_(FloorDiv(step, den)),
           part_(step - whole_ * den),
           value_(CeilDiv(start, den)),
-          slack_(value_ * den - start) {}
+          slack_(value_ * den - start) {
+        value_ += base;
+    }
 
     int value() const { return static_cast<int>(value_); }
     void next() {
@@ -35,7 +41,7 @@ public:
 private:
     int64_t den_, whole_, part_;
     int64_t value_;
-    int64_t slack_;  // value * den - (start + k * step), always in [0, den)
+    int64_t slack_;  // (value - base) * den - (start + k * step), always in [0, den)
 };
 
 struct Edge {
@@ -110,17 +116,26 @@ void DrawLine(Canvas& canvas, POINT from, POINT to, uint32_t pixel) {
     if (dy == 0) {
         const int64_t x0 = dx > 0 ? from.x : to.x + 1;
         px.span(from.y, static_cast<int>(x0), static_cast<int>(x0 + adx), pixel);
-    } else if (adx >= ady) {
-        const int sx = dx > 0 ? 1 : -1;
-        CeilStepper y(-adx, 2 * dy, 2 * adx);
-        for (int64_t k = 0; k < adx; ++k, y.next())
-            px.plot(static_cast<int>(from.x + k * sx), from.y + y.value(), pixel);
-    } else {
-        const int sy = dy > 0 ? 1 : -1;
-        CeilStepper x(-ady, 2 * dx, 2 * ady);
-        for (int64_t k = 0; k < ady; ++k, x.next())
-            px.plot(from.x + x.value(), static_cast<int>(from.y + k * sy), pixel);
+        return;
     }
+    const auto walk = [&](auto plot) {
+        if (adx >= ady) {
+            const int sx = dx > 0 ? 1 : -1;
+            CeilStepper y(0, -adx, 2 * dy, 2 * adx);
+            for (int64_t k = 0; k < adx; ++k, y.next())
+                plot(static_cast<int>(from.x + k * sx), from.y + y.value());
+        } else {
+            const int sy = dy > 0 ? 1 : -1;
+            CeilStepper x(0, -ady, 2 * dx, 2 * ady);
+            for (int64_t k = 0; k < ady; ++k, x.next())
+                plot(from.x + x.value(), static_cast<int>(from.y + k * sy));
+        }
+    };
+    // A line with both ends in the clip needs no test per pixel.
+    if (px.clip.contains(from.x, from.y) && px.clip.contains(to.x, to.y))
+        walk([&](int x, int y) { px.at(x, y) = pixel; });
+    else
+        walk([&](int x, int y) { px.plot(x, y, pixel); });
 }
 
 void DrawRectangle(Canvas& canvas, Rect box, Ink pen, Ink brush) {
@@ -187,7 +202,7 @@ void DrawPolygon(Canvas& canvas, std::span<const POINT> points, Ink pen, Ink bru
             if (p.y > q.y) std::swap(p, q);
             const int first = std::max<int>(p.y, clipTop);
             const int64_t dx = q.x - p.x, dy = q.y - p.y;
-            edges.push_back({p.y, q.y, CeilStepper(int64_t{p.x} * dy + (first - p.y) * dx, dx, dy)});
+            edges.push_back({p.y, q.y, CeilStepper(p.x, (first - p.y) * dx, dx, dy)});
             top = std::min<int>(top, first);
             bottom = std::max<int>(bottom, q.y);
         }
