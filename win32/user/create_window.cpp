@@ -1,5 +1,6 @@
 // CreateWindowExA, DestroyWindow and IsWindow.
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include "focus.h"
@@ -71,6 +72,13 @@ void SendFinalDestroy(HWND handle) {
     RemoveWindowRecord(handle);
 }
 
+// A window that cannot be created says why on standard error: nothing else would tell.
+HWND Refuse(LPCSTR className, const char* why) {
+    std::fprintf(stderr, "CreateWindowExA: window of class \"%s\" not created: %s\n",
+                 className && !IS_INTRESOURCE(className) ? className : "#", why);
+    return nullptr;
+}
+
 }  // namespace
 }  // namespace win32::user
 
@@ -81,7 +89,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
                             LPVOID param) {
     auto windowClass = FindWindowClass(className);
     WindowPtr parentWindow = parent ? FindWindowRecord(parent) : nullptr;
-    if (!windowClass || (parent && !parentWindow) || ((style & WS_CHILD) && !parentWindow)) return nullptr;
+    if (!windowClass) return Refuse(className, "no such window class is registered");
+    if (parent && !parentWindow) return Refuse(className, "the parent window does not exist");
+    if ((style & WS_CHILD) && !parentWindow) return Refuse(className, "a child window needs a parent");
 
     auto window = std::make_shared<Window>();
     window->windowClass = windowClass;
@@ -115,10 +125,14 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     CREATESTRUCTA create{
         param,      instance,  menu,   parent, r.height(), r.width(), r.top, r.left, static_cast<LONG>(style),
         windowName, className, exStyle};
-    if (!SendMessageA(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
-        SendMessageA(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+    const char* refusal = nullptr;
+    if (!SendMessageA(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)))
+        refusal = "its window procedure refused WM_NCCREATE";
+    else if (SendMessageA(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1)
+        refusal = "its window procedure refused WM_CREATE";
+    if (refusal) {
         DestroyWindow(handle);
-        return nullptr;
+        return Refuse(className, refusal);
     }
     if (!window->child()) {
         PaintMenuBar(*window);

@@ -62,7 +62,10 @@ Target HitTest(HWND native, POINT screen) {
         target.hit = HTCLIENT;
     } else {
         WindowPtr top = FindWindowRecord(native);
-        if (!top || !top->visible() || !top->enabled()) return {};
+        if (!top || !top->visible()) return {};
+        // A disabled window (the owner of a modal dialog) takes no input; a press on it beeps
+        // through WM_SETCURSOR's HTERROR.
+        if (!top->enabled()) return {top, HTERROR, {}};
         if (screen.y - top->rect.top < MenuBandHeight(*top)) return {top, HTMENU, {}};
         target.window = DeepestChild(top, screen);
         target.hit = HTCLIENT;
@@ -111,6 +114,7 @@ UINT ButtonMessage(MouseButton button, bool pressed) {
 LPARAM Pack(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
 
 void Post(const Target& target, UINT message, WPARAM wParam, POINT screen) {
+    if (target.hit == HTERROR) return;
     if (target.hit == HTMENU) {
         // Only a press in the menu band means something to the window (it opens the menu).
         if (message == WM_LBUTTONDOWN)
@@ -138,9 +142,7 @@ void Button(HWND native, POINT position, MouseButton button, bool pressed, Modif
     s.pointer = ToScreen(native, position);
     Target target = HitTest(native, s.pointer);
     if (!target.window) return;
-    if (pressed && !target.window->child() && !IsMenuPopupClass(*target.window->windowClass))
-        Activate(target.window->handle, WA_CLICKACTIVE);
-    else if (pressed && target.window->child())
+    if (pressed && target.hit != HTERROR && !IsMenuPopupClass(*target.window->windowClass))
         Activate(TopLevelOf(*target.window)->handle, WA_CLICKACTIVE);
     if (pressed) SendSetCursor(target, message);
     Post(target, message, MouseKeys(modifiers), s.pointer);

@@ -282,22 +282,24 @@ void MenuLoop::activateBarItem(int item) {
 void MenuLoop::beep() { MessageBeep(0); }
 
 // Enters the loop for `window` and runs it once `start` has set up the first state.
+// False when the window has no menu to run.
 template <class Start>
-void RunMenu(HWND window, Start start) {
+bool RunMenu(HWND window, Start start) {
     WindowPtr owner = FindWindowRecord(window);
     const Menu* menu = owner ? MenuOf(owner->menu) : nullptr;
-    if (!menu || menu->items.empty()) return;
+    if (!menu || menu->items.empty()) return false;
     SendMessageA(window, WM_ENTERMENULOOP, FALSE, 0);
     SendMessageA(window, WM_INITMENU, reinterpret_cast<WPARAM>(owner->menu), 0);
     MenuLoop loop(owner, *menu);
     start(loop);
     loop.run();
+    return true;
 }
 
 }  // namespace
 
 void RunMenuFromKeyboard(HWND window, char character) {
-    RunMenu(window, [&](MenuLoop& loop) {
+    const bool ran = RunMenu(window, [&](MenuLoop& loop) {
         loop.selectBarItem(0, false, false);
         // Alt+letter opens the popup of that mnemonic; with none, the menu beeps and closes.
         if (character) {
@@ -305,6 +307,8 @@ void RunMenuFromKeyboard(HWND window, char character) {
             if (!loop.done() && !loop.hasOpenPopup()) loop.finish();
         }
     });
+    // Alt with a letter where there is no menu to take it.
+    if (!ran && character) MessageBeep(0);
 }
 
 void RunMenuFromMouse(HWND window, POINT screen) {

@@ -85,10 +85,12 @@ TEST_F(Input, DisabledWindowsTakeNoInput) {
     EXPECT_EQ(got[0].window, top) << "a disabled child lets the press through to its parent";
 
     EnableWindow(top, FALSE);
+    const int beeps = headless::BeepCount();
     headless::Click({110, 120});
     headless::TypeKey('A', 'a');
     Pump();
     EXPECT_TRUE(Of({WM_LBUTTONDOWN, WM_KEYDOWN, WM_CHAR}).empty());
+    EXPECT_EQ(headless::BeepCount() - beeps, 1) << "a press on a disabled window beeps (HTERROR)";
     EnableWindow(top, TRUE);
 }
 

@@ -142,12 +142,69 @@ TEST_F(WindowLifecycle, CreationFailsWhenTheWindowRefuses) {
     for (Case c : {Case{WM_NCCREATE, FALSE}, Case{WM_CREATE, -1}}) {
         SCOPED_TRACE(MessageName(c.message));
         recorder.handle(c.message, [&](HWND, UINT, WPARAM, LPARAM) { return c.refusal; });
+        testing::internal::CaptureStderr();
         EXPECT_EQ(Create(WS_OVERLAPPEDWINDOW), nullptr);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(MessageName(c.message)), std::string::npos)
+            << "the layer says why";
         recorder.handle(c.message,
                         [](HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); });
     }
     EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
               nullptr);
+}
+
+TEST_F(WindowLifecycle, MinimisingAndRestoringSendSizeWithTheirKinds) {
+    HWND w = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    recorder.takeAll();
+    struct Case {
+        int command;
+        WPARAM kind;
+        LPARAM size;
+        bool iconic;
+    };
+    for (Case c : {Case{SW_MINIMIZE, SIZE_MINIMIZED, 0, true},
+                   Case{SW_RESTORE, SIZE_RESTORED, MAKELPARAM(300, 200), false},
+                   Case{SW_SHOWMINIMIZED, SIZE_MINIMIZED, 0, true},
+                   Case{SW_SHOWNORMAL, SIZE_RESTORED, MAKELPARAM(300, 200), false}}) {
+        SCOPED_TRACE(c.command);
+        ShowWindow(w, c.command);
+        std::vector<Received> sizes;
+        for (const Received& r : recorder.takeAll())
+            if (r.message == WM_SIZE) sizes.push_back(r);
+        ASSERT_EQ(sizes.size(), 1u);
+        EXPECT_EQ(sizes[0].wParam, c.kind);
+        EXPECT_EQ(sizes[0].lParam, c.size);
+        EXPECT_EQ(IsIconic(w) != FALSE, c.iconic);
+    }
+    ShowWindow(w, SW_RESTORE);
+    EXPECT_EQ(Describe(recorder.take({WM_SIZE})), "") << "restoring a restored window changes nothing";
+}
+
+TEST_F(WindowLifecycle, AttributesReadBackWhatWasSet) {
+    HWND w = Create(WS_POPUP);
+    char text[8];
+    EXPECT_TRUE(SetWindowTextA(w, "Vorpek title"));
+    EXPECT_EQ(GetWindowTextA(w, text, sizeof text), 7) << "cut to the buffer, with its terminating zero";
+    EXPECT_STREQ(text, "Vorpek ");
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 1234), 0);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 1234);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWL_STYLE) & WS_VISIBLE, 0);
+    ShowWindow(w, SW_SHOWNA);
+    EXPECT_NE(GetWindowLongPtrA(w, GWL_STYLE) & WS_VISIBLE, 0);
+
+    recorder.takeAll();
+    EXPECT_FALSE(EnableWindow(w, FALSE)) << "it was enabled";
+    EXPECT_TRUE(EnableWindow(w, FALSE)) << "it was disabled";
+    EXPECT_FALSE(IsWindowEnabled(w));
+    EXPECT_EQ(Describe(recorder.take({WM_ENABLE})), Describe({WM_ENABLE})) << "only a change is told";
+    EnableWindow(w, TRUE);
+    EXPECT_TRUE(IsWindowEnabled(w));
+
+    HWND owned = Create(WS_POPUP, w);
+    HWND child = Create(WS_CHILD, w);
+    EXPECT_EQ(GetParent(owned), w) << "a popup's owner";
+    EXPECT_EQ(GetParent(child), w);
+    EXPECT_EQ(GetParent(w), nullptr);
 }
 
 TEST_F(WindowLifecycle, TheMenuBarTakesTheTopOfTheWindowAndTheClientAreaIsTheRest) {
