@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "shell/geometry.h"
 #include "shell/resources/resource.h"
 #include "tests/shell/program.h"
 #include "win32/drivers/headless/desktop.h"
-#include "win32/user/resource.h"
 
 namespace vorpek::test {
 namespace {
@@ -43,30 +41,30 @@ TEST_F(Lifetime, EveryWayOfClosingEndsWithExitCodeZero) {
         if (headless::ExitCode()) SetUp();
         MessageRecorder recorder(Main());
         way.close();
+        headless::RunUntilIdle();
+        ASSERT_TRUE(headless::ExitCode().has_value()) << "the program goes on";
         EXPECT_EQ(headless::WaitForExit(), 0);
         EXPECT_TRUE(SequenceMatches(recorder.Acted(), way.messages));
         EXPECT_TRUE(headless::ShownWindows().empty());
     }
 }
 
-TEST(LifetimeShowCommand, TheStartUpShowCommandReachesTheWindow) {
-    ResetProgramState();
-    StartWinMain(win32::ProgramInstance(), SW_SHOWMINIMIZED);
-    headless::RunUntilIdle();
-    ASSERT_NE(mainWindow, nullptr);
+class MinimisedStart : public ProgramTest {
+protected:
+    MinimisedStart() { showCommand_ = SW_SHOWMINIMIZED; }
+};
+
+TEST_F(MinimisedStart, TheStartUpShowCommandReachesTheWindow) {
     EXPECT_EQ(headless::NativeWindows().front().state, win32::drivers::ShowState::Iconic);
 
-    headless::Deiconify(mainWindow);
+    headless::Deiconify(Main());
     headless::RunUntilIdle();
-    RECT rect{};
-    GetWindowRect(mainWindow, &rect);
+    RECT rect = ScreenRect(Main());
     EXPECT_EQ(rect.left, 0);
     EXPECT_EQ(rect.top, 0);
     EXPECT_EQ(rect.right, WindowSizeFor(6).cx);
     EXPECT_EQ(rect.bottom, WindowSizeFor(6).cy);
     EXPECT_EQ(gameState.gameInProgress, 1);
-    headless::PressCloseBox(mainWindow);
-    EXPECT_EQ(headless::WaitForExit(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <sstream>
@@ -57,7 +59,7 @@ void StartWinMain(HINSTANCE module, int showCommand) {
 
 void ProgramTest::SetUp() {
     ResetProgramState();
-    StartWinMain(win32::ProgramInstance());
+    StartWinMain(win32::ProgramInstance(), showCommand_);
     headless::RunUntilIdle();
     ASSERT_NE(Main(), nullptr);
 }
@@ -295,7 +297,16 @@ bool ProgramTest::CellIsEmpty(int column, int row) { return Pixel(CellCentre(col
 int ProgramTest::EndProgram() {
     // Escape closes an open popup menu or dialog, one level at a time.
     for (int level = 0; level < 4 && headless::ShownWindows().size() > 1; level++) Type(VK_ESCAPE);
-    if (!headless::ExitCode()) headless::PressCloseBox(Main());
+    if (!headless::ExitCode()) {
+        headless::PressCloseBox(Main());
+        headless::RunUntilIdle();
+    }
+    if (!headless::ExitCode()) {
+        // Nothing else ends it, and the next start would wait for its end for ever.
+        ADD_FAILURE() << "the program does not end";
+        std::fflush(nullptr);
+        std::abort();
+    }
     return headless::WaitForExit();
 }
 

@@ -77,8 +77,12 @@ protected:
     static int DiscsOnBoard(int boardSize, int player);
     static bool CellIsEmpty(int column, int row);
 
-    // Closes what is open and waits for the program's end; its exit code.
+    // Closes what is open and the main window; the program's exit code. A program that does not
+    // end aborts the test program, which could not start another.
     static int EndProgram();
+
+    // The show command that SetUp hands to WinMain.
+    int showCommand_ = SW_SHOWNORMAL;
 };
 
 // The messages that reach MainWindowProc while one lives, recorded through a subclass of the main
