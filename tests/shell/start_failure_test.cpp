@@ -32,10 +32,15 @@ TEST(StartFailure, AWindowThatCannotBeCreatedEndsTheProgramWithAFailure) {
     refusing.lpszClassName = "VORPEK";
     RegisterClassExA(&refusing);
 
+    ::testing::internal::CaptureStderr();
     StartWinMain(win32::ProgramInstance());
     headless::RunUntilIdle();
+    const std::string said = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(headless::ExitCode().has_value()) << "the program runs without its window";
     EXPECT_NE(*headless::ExitCode(), 0);
+    // The platform says why; the program itself shows nothing.
+    EXPECT_NE(said.find("CreateWindowExA: window of class \"VORPEK\" not created"), std::string::npos)
+        << said;
     EXPECT_EQ(mainWindow, nullptr);
     EXPECT_TRUE(headless::NativeWindows().empty());
 }
