@@ -101,6 +101,29 @@ Rect Normalized(Rect box) {
     return box;
 }
 
+// A triangle crosses each row at its long edge (top vertex to bottom vertex) and at one of its two
+// short edges: the same crossings as the general fill finds, without searching for them.
+void FillTriangle(const Pixels& px, std::span<const POINT> points, int top, int bottom, uint32_t brush) {
+    POINT v[3] = {points[0], points[1], points[2]};
+    std::sort(v, v + 3, [](const POINT& p, const POINT& q) { return p.y < q.y; });
+    const auto edge = [&](const POINT& p, const POINT& q, int first) {
+        return CeilStepper(p.x, int64_t{first - p.y} * (q.x - p.x), q.x - p.x, q.y - p.y);
+    };
+    int y = std::max<int>(v[0].y, top);
+    const int end = std::min<int>(v[2].y, bottom);
+    if (y >= end) return;
+    CeilStepper along = edge(v[0], v[2], y);
+    for (int half = 0; half < 2; ++half) {
+        const POINT& p = v[half];
+        const POINT& q = v[half + 1];
+        const int stop = std::min<int>(q.y, end);
+        if (y >= stop) continue;
+        CeilStepper side = edge(p, q, y);
+        for (; y < stop; ++y, along.next(), side.next())
+            px.span(y, std::min(along.value(), side.value()), std::max(along.value(), side.value()), brush);
+    }
+}
+
 }  // namespace
 
 void DrawLine(Canvas& canvas, POINT from, POINT to, uint32_t pixel) {
@@ -188,7 +211,14 @@ void DrawEllipse(Canvas& canvas, Rect box, Ink pen, Ink brush) {
 
 void DrawPolygon(Canvas& canvas, std::span<const POINT> points, Ink pen, Ink brush) {
     const size_t n = points.size();
-    if (brush) {
+    if (brush && n == 3) {
+        const auto [low, high] = std::minmax_element(
+            points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.y < b.y; });
+        const auto [left, right] = std::minmax_element(
+            points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.x < b.x; });
+        canvas.touch({left->x, low->y, right->x, high->y});
+        FillTriangle(canvas.pixels(), points, canvas.clip().top, canvas.clip().bottom, *brush);
+    } else if (brush) {
         const int clipTop = canvas.clip().top;
         int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
         thread_local std::vector<Edge> edges;  // reused: no allocation per polygon

@@ -1,4 +1,6 @@
 // Polygon: the alternate fill with the top-left convention, and the outline through every vertex.
+#include <random>
+
 #include "gdi_fixture.h"
 
 namespace win32::gdi::testing {
@@ -46,6 +48,29 @@ TEST_F(PolygonTest, TrianglesSharingAnEdgeTileWithoutGapOrOverlap) {
         Fill(dc, c.b, kPlayer1);
         SelectObject(dc, old);
         EXPECT_EQ(static_cast<int>(Drawn().size()), b) << "the triangles overlap";
+    }
+}
+
+// Triangles take a quicker road than other polygons; both must fill the same pixels. The same
+// triangle with its last vertex repeated is a four-point polygon that the general fill draws.
+TEST_F(PolygonTest, TrianglesFillLikeAnyOtherPolygon) {
+    HDC dc = NewSurface(24, 24);
+    HDC clipped = NewDC({2, 3}, {4, 5, 18, 17});  // also shifted and clipped
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-4, 22);
+    for (int round = 0; round < 3000; ++round) {
+        const POINT a{coordinate(random), coordinate(random)}, b{coordinate(random), coordinate(random)},
+            c{coordinate(random), coordinate(random)};
+        for (HDC target : {dc, clipped}) {
+            HGDIOBJ old = SelectObject(target, GetStockObject(NULL_PEN));
+            Clear();
+            Fill(target, {a, b, c}, kPlayer0);
+            const std::vector<POINT> triangle = Drawn();
+            Clear();
+            Fill(target, {a, b, c, c}, kPlayer0);
+            SelectObject(target, old);
+            ASSERT_EQ(triangle, Drawn()) << a << b << c;
+        }
     }
 }
 
