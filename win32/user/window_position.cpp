@@ -84,11 +84,13 @@ void Place(Window& window, Rect rect, Placement placement) {
         window.rect = rect;
     }
     if (window.surface && (rect.width() != old.width() || rect.height() != old.height())) {
-        std::lock_guard lock(window.surface->lock());
-        window.surface->resize(rect.width(), rect.height());
-        window.surface->addDamage({0, 0, rect.width(), rect.height()});
+        {
+            std::lock_guard lock(window.surface->lock());
+            window.surface->resize(rect.width(), rect.height());
+            window.surface->addDamage({0, 0, rect.width(), rect.height()});
+        }
+        PaintMenuBar(window);
     }
-    if (window.surface) PaintMenuBar(window);
     if (window.hasNative && placement.tellDriver) drivers::ActiveDriver().moveWindow(window.handle, rect);
 
     const SIZE client = ClientSize(window);

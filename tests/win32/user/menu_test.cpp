@@ -19,6 +19,7 @@ using win32::drivers::WindowKind;
 constexpr RECT kWindow{100, 100, 500, 400};
 std::vector<UINT> commands;  // WM_COMMAND wParams, written on the interface thread
 std::vector<UINT> clicks;    // WM_LBUTTONDOWN seen by the window
+int paints = 0;              // WM_PAINT seen by the window
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -28,6 +29,12 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_LBUTTONDOWN:
             clicks.push_back(message);
             return 0;
+        case WM_USER:  // a program's own message that asks for a repaint
+            InvalidateRect(window, nullptr, TRUE);
+            return 0;
+        case WM_PAINT:
+            ++paints;
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
@@ -104,6 +111,44 @@ TEST_F(Menus, AClickOnABarItemOpensItsPopupBelowItAndAClickOnAnItemChoosesIt) {
     EXPECT_EQ(commands, std::vector<UINT>{MAKEWPARAM(kNew, 0)});
     EXPECT_TRUE(Popups().empty());
     EXPECT_TRUE(ClientPixelIs(window, inBand.x, inBand.y, GetSysColor(COLOR_MENU)));
+}
+
+TEST_F(Menus, APopupShowsItsSelectedItemHighlightedOnTheMenuColour) {
+    headless::PressKey(VK_MENU);
+    headless::TypeKey('G', 'g', {.alt = true});
+    headless::ReleaseKey(VK_MENU, {.alt = true});
+    headless::RunUntilIdle();
+    auto popups = Popups();
+    ASSERT_EQ(popups.size(), 1u);
+    HWND popup = popups[0].window;
+    const POINT first = PopupItem(popups[0], 0, 3), second = PopupItem(popups[0], 1, 3);
+    // Left of the text, inside the item's row.
+    auto at = [&](POINT screen) {
+        return ClientPixelIs(popup, 5, screen.y - popups[0].rect.top, GetSysColor(COLOR_HIGHLIGHT));
+    };
+    EXPECT_TRUE(at(first)) << "the first item is selected as the popup opens";
+    EXPECT_NE(headless::ClientPixel(popup, 5, second.y - popups[0].rect.top), GetSysColor(COLOR_HIGHLIGHT));
+    headless::TypeKey(VK_DOWN);
+    headless::RunUntilIdle();
+    EXPECT_NE(headless::ClientPixel(popup, 5, first.y - popups[0].rect.top), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_TRUE(at(second));
+    EXPECT_TRUE(ClientPixelIs(popup, 2, 2, GetSysColor(COLOR_MENU)));
+    headless::TypeKey(VK_ESCAPE);
+    headless::TypeKey(VK_ESCAPE);
+    headless::RunUntilIdle();
+}
+
+TEST_F(Menus, TheMenuLoopKeepsDeliveringOtherMessages) {
+    ClickAt(BarItem(1));
+    ASSERT_EQ(Popups().size(), 1u);
+    paints = 0;
+    PostMessageA(window, WM_USER, 0, 0);
+    headless::RunUntilIdle();
+    EXPECT_EQ(paints, 1) << "the window repainted while its menu stayed open";
+    EXPECT_EQ(Popups().size(), 1u);
+    headless::TypeKey(VK_ESCAPE);
+    headless::TypeKey(VK_ESCAPE);
+    headless::RunUntilIdle();
 }
 
 TEST_F(Menus, ThePointerOverAPopupItemOpensItsCascade) {
