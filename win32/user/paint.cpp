@@ -45,7 +45,8 @@ void Invalidate(Window& window, Rect area, bool erase) {
         window.update = window.update.unite(area);
         window.erase = window.erase || erase;
     }
-    if (window.style & WS_CLIPCHILDREN) return;
+    // Children repaint over what their parent paints, also under WS_CLIPCHILDREN: a device
+    // context clips to one rectangle, so the parent's painting cannot leave them out.
     for (HWND handle : window.children) {
         WindowPtr child = FindWindowRecord(handle);
         if (child && child->visible())

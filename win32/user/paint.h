@@ -7,8 +7,8 @@
 
 namespace win32::user {
 
-// Adds `area` (client coordinates) to the window's update region, and to its children's unless
-// it clips them; `erase` asks BeginPaint to erase first.
+// Adds `area` (client coordinates) to the window's update region and to its visible children's;
+// `erase` asks BeginPaint to erase first.
 void Invalidate(Window& window, Rect area, bool erase);
 void InvalidateClient(Window& window, bool erase);
 

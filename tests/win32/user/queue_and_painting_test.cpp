@@ -170,6 +170,28 @@ TEST_F(QueueAndPainting, ANestedMoveToTheSameRectangleStopsTheNesting) {
     EXPECT_EQ(r.bottom - r.top, 320);
 }
 
+TEST_F(QueueAndPainting, ChildrenPaintAfterTheirParentWhateverItsClipStyle) {
+    for (DWORD clip : {0ul, static_cast<unsigned long>(WS_CLIPCHILDREN)}) {
+        SCOPED_TRACE(clip ? "WS_CLIPCHILDREN" : "no clip style");
+        HWND parent = CreateWindowExA(0, Recorder::ClassName(), "", WS_POPUP | WS_VISIBLE | clip, 0, 0, 100,
+                                      100, nullptr, nullptr, nullptr, nullptr);
+        HWND child = CreateWindowExA(0, Recorder::ClassName(), "", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20,
+                                     parent, nullptr, nullptr, nullptr);
+        CreateWindowExA(0, Recorder::ClassName(), "", WS_CHILD | WS_VISIBLE, 60, 60, 20, 20, parent, nullptr,
+                        nullptr, nullptr);
+        Drain();
+        recorder.takeAll();
+        RECT part{0, 0, 50, 50};
+        InvalidateRect(parent, &part, TRUE);
+        Drain();
+        std::vector<HWND> painted;
+        for (const Received& r : recorder.takeAll())
+            if (r.message == WM_PAINT) painted.push_back(r.window);
+        EXPECT_EQ(painted, (std::vector<HWND>{parent, child})) << "the child outside the part is left alone";
+        DestroyWindow(parent);
+    }
+}
+
 TEST_F(QueueAndPainting, BeginPaintErasesOnceAndValidates) {
     InvalidateRect(window, nullptr, TRUE);
     InvalidateRect(window, nullptr, FALSE);  // the erase flag stays set
