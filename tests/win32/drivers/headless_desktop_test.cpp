@@ -15,7 +15,6 @@ namespace {
 namespace headless = win32::headless;
 
 HWND mainWindow = nullptr;
-std::atomic<bool> drawn{false};
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
