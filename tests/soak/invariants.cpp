@@ -25,6 +25,11 @@ void Invariants::TakeBaseline() {
 }
 
 std::string Invariants::Check(HWND mainWindow) {
+    // The size may change while a worker plays and no board is read: note it at every step.
+    if (gameState.boardSize != seenSize_) {
+        seenSize_ = gameState.boardSize;
+        sizeChanged_ = true;
+    }
     const WorkerReport workers = Workers();
     if (!workers.fault.empty()) return workers.fault;
     if (workers.live > 1) return std::to_string(workers.live) + " workers at once";
@@ -53,10 +58,10 @@ std::string Invariants::Check(HWND mainWindow) {
 std::string Invariants::CheckBoard() {
     const int n = gameState.boardSize;
     const int cells = BOARD_GRID_CELLS * BOARD_GRID_CELLS;
-    if (seenSize_ != n) {
+    if (sizeChanged_) {
         // A new size: what lies beyond the new board is whatever bigger boards left there.
         seen_.assign(&gameState.board[0][0], &gameState.board[0][0] + cells);
-        seenSize_ = n;
+        sizeChanged_ = false;
     }
     int occupied = 0;
     for (int row = 0; row < BOARD_GRID_CELLS; row++) {

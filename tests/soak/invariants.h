@@ -34,6 +34,7 @@ private:
     win32::gdi::ObjectCounts baseline_;
     // The board as last seen, to tell cells that a game of this size set outside its board.
     int seenSize_ = 0;
+    bool sizeChanged_ = false;
     std::vector<int> seen_;
     bool seenEnded_ = false;
 };

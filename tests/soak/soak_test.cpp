@@ -54,6 +54,12 @@ constexpr Key kKeys[] = {{VK_RETURN, '\r'}, {VK_ESCAPE, 0}, {VK_TAB, '\t'}, {VK_
 
 class Soak : public test::ProgramTest {
 protected:
+    // The program's end stops its worker; its thread still has its last lines to run.
+    void TearDown() override {
+        ProgramTest::TearDown();
+        WaitForWorkersToLeave();
+    }
+
     // One thing a person does, then run until idle; its description goes to `action_`.
     void Step() {
         if (IsIconic(Main())) {

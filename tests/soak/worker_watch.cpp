@@ -56,6 +56,11 @@ WorkerReport Workers() {
     return report;
 }
 
+void WaitForWorkersToLeave() {
+    std::unique_lock hold(lock);
+    gone.wait(hold, [] { return report.live == 0; });
+}
+
 }  // namespace vorpek::soak
 
 using namespace vorpek::soak;

@@ -20,4 +20,8 @@ struct WorkerReport {
 
 WorkerReport Workers();
 
+// Blocks until every watched thread has gone, so that none outlives the watch's own state at the
+// end of the process.
+void WaitForWorkersToLeave();
+
 }  // namespace vorpek::soak
