@@ -7,23 +7,33 @@ constexpr int kIndexBits = 24;
 constexpr uintptr_t kIndexMask = (uintptr_t{1} << kIndexBits) - 1;
 static_assert(sizeof(uintptr_t) == 8, "handles carry a 40-bit generation");
 
+// The position of T among the kinds of Object.
+template <class T, class... Kinds>
+constexpr size_t KindIn(std::variant<Kinds...>*) {
+    constexpr bool same[] = {std::is_same_v<T, Kinds>...};
+    size_t i = 0;
+    while (!same[i]) ++i;
+    return i;
+}
+template <class T>
+constexpr size_t kKind = KindIn<T>(static_cast<Object*>(nullptr));
+
 }  // namespace
 
-void* HandleTable::add(Object object, bool stock) {
-    uint32_t index;
-    if (unused_.empty()) {
-        if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<Chunk>());
-        index = static_cast<uint32_t>(size_++);
-        at(index).index = index;
-    } else {
-        index = unused_.back();
+Slot& HandleTable::claim() {
+    if (!unused_.empty()) {
+        const uint32_t index = unused_.back();
         unused_.pop_back();
+        return at(index);
     }
-    Slot& slot = at(index);
-    if (!stock) count(object, +1);
-    slot.object = std::move(object);
-    slot.stock = stock;
-    return reinterpret_cast<void*>((slot.generation << kIndexBits) | (index + 1));
+    if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<Chunk>());
+    Slot& slot = at(size_);
+    slot.index = static_cast<uint32_t>(size_++);
+    return slot;
+}
+
+void* HandleTable::handleOf(const Slot& slot) {
+    return reinterpret_cast<void*>((slot.generation << kIndexBits) | (slot.index + 1));
 }
 
 Slot* HandleTable::find(const void* handle) {
@@ -37,7 +47,7 @@ Slot* HandleTable::find(const void* handle) {
 }
 
 void HandleTable::free(Slot& slot) {
-    count(slot.object, -1);
+    --live_[slot.object.index()];
     slot.object = std::monostate{};
     slot.selections = 0;
     slot.deletePending = false;
@@ -45,16 +55,8 @@ void HandleTable::free(Slot& slot) {
     unused_.push_back(slot.index);
 }
 
-void HandleTable::count(const Object& object, int delta) {
-    std::visit(
-        [&](const auto& o) {
-            using T = std::decay_t<decltype(o)>;
-            if constexpr (std::is_same_v<T, Pen>) counts_.pens += delta;
-            if constexpr (std::is_same_v<T, Brush>) counts_.brushes += delta;
-            if constexpr (std::is_same_v<T, const Font*>) counts_.fonts += delta;
-            if constexpr (std::is_same_v<T, DeviceContext>) counts_.dcs += delta;
-        },
-        object);
+ObjectCounts HandleTable::counts() const {
+    return {live_[kKind<Pen>], live_[kKind<Brush>], live_[kKind<const Font*>], live_[kKind<DeviceContext>]};
 }
 
 }  // namespace win32::gdi

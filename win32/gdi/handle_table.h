@@ -33,13 +33,21 @@ public:
     std::mutex& mutex() { return mutex_; }
 
     // The caller holds mutex() for everything below.
-    void* add(Object object, bool stock = false);
+    template <class T>
+    void* add(T object, bool stock = false) {
+        Slot& slot = claim();
+        slot.object.emplace<T>(std::move(object));
+        slot.stock = stock;
+        if (!stock) ++live_[slot.object.index()];
+        return handleOf(slot);
+    }
     Slot* find(const void* handle);  // nullptr for a handle that is not (or no longer) live
     void free(Slot& slot);
-    ObjectCounts counts() const { return counts_; }
+    ObjectCounts counts() const;
 
 private:
-    void count(const Object& object, int delta);
+    Slot& claim();  // an unused slot
+    static void* handleOf(const Slot& slot);
 
     static constexpr size_t kChunk = 64;
     using Chunk = std::array<Slot, kChunk>;
@@ -49,7 +57,7 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks_;  // chunks keep slots in place as the table grows
     size_t size_ = 0;
     std::vector<uint32_t> unused_;
-    ObjectCounts counts_;
+    std::array<int, std::variant_size_v<Object>> live_{};  // objects that are not stock, by kind
 };
 
 }  // namespace win32::gdi
