@@ -33,7 +33,8 @@ struct ControlRow {
 struct TemplateRow {
     int dialog;
     const char* caption;
-    Box screen;  // the dialog's client area on the screen
+    SIZE baseUnits;  // what MapDialogRect makes of 4 x 8 dialog units
+    Box screen;      // the dialog's client area on the screen
     std::vector<ControlRow> controls;
 };
 
@@ -42,10 +43,12 @@ struct TemplateRow {
 const TemplateRow templates[] = {
     {IDD_ABOUTBOX,
      "About",
+     {8, 16},
      {124, 84, 252, 172},
      {{IDC_ABOUT_ICON, {16, 18, 32, 32}, true}, {IDC_STATIC, {72, 14, 132, 36}}, {IDOK, {94, 104, 60, 22}}}},
     {IDD_PLAYTYPE,
      "Size",
+     {6, 13},
      {108, 58, 191, 206},
      {{IDOK, {90, 24, 75, 23}},
       {IDCANCEL, {90, 50, 75, 23}},
@@ -56,6 +59,7 @@ const TemplateRow templates[] = {
       {IDC_HUMAN_HUMAN, {23, 135, 110, 16}}}},
     {IDD_LEVEL,
      "Dialog",
+     {6, 13},
      {108, 58, 195, 219},
      {{IDOK, {92, 28, 75, 23}},
       {IDCANCEL, {92, 54, 75, 23}},
@@ -67,6 +71,7 @@ const TemplateRow templates[] = {
       {IDC_LEVEL_4, {63, 167, 54, 18}}}},
     {IDD_BOARDSIZE,
      "Dialog",
+     {6, 13},
      {108, 58, 179, 211},
      {{IDOK, {93, 23, 75, 23}},
       {IDCANCEL, {93, 50, 75, 23}},
@@ -116,7 +121,11 @@ TEST(DialogTemplates, TheGamesDialogsOpenLaidOutInPixels) {
             firstFocus = GetDlgCtrlID(first);
             return TRUE;
         };
-        session.probe = [&](HWND dialog) { defaultId = SendMessageA(dialog, DM_GETDEFID, 0, 0); };
+        RECT units{0, 0, 4, 8};
+        session.probe = [&](HWND dialog) {
+            defaultId = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+            MapDialogRect(dialog, &units);
+        };
         Open(row.dialog, session);
         HWND dialog = Current().dialog;
         ASSERT_NE(dialog, nullptr);
@@ -144,6 +153,8 @@ TEST(DialogTemplates, TheGamesDialogsOpenLaidOutInPixels) {
         EXPECT_EQ(CloseWithProbe(IDOK), IDOK);
         EXPECT_EQ(firstFocus, IDOK);
         EXPECT_EQ(defaultId, MAKELRESULT(IDOK, DC_HASDEFID));
+        EXPECT_EQ(units.right, row.baseUnits.cx);
+        EXPECT_EQ(units.bottom, row.baseUnits.cy);
     }
 }
 
