@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+
 namespace {
 
 std::string Read(const std::filesystem::path& path) {
