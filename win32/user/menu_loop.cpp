@@ -132,10 +132,8 @@ void MenuLoop::mouse(const MSG& msg) {
             }
             return;
         }
-        if (levels_[level].view->selected != item || levels_.size() == level + 1) {
-            select(level, item);
-            if (target.flags & MF_POPUP) openCascade(level, false);
-        }
+        if (levels_[level].view->selected != item) select(level, item);
+        if ((target.flags & MF_POPUP) && levels_.size() == level + 1) openCascade(level, false);
         return;
     }
     const int bar = MenuBarItemAt(*owner_, msg.pt);
