@@ -24,9 +24,11 @@ struct Rect {
         return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
                 std::min(bottom, o.bottom)};
     }
+    // An empty rectangle adds nothing, whatever its corners: an intersection that missed may hold
+    // far-off ones, which must not become the result.
     Rect unite(const Rect& o) const {
-        if (empty()) return o;
         if (o.empty()) return *this;
+        if (empty()) return o;
         return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
                 std::max(bottom, o.bottom)};
     }
