@@ -120,10 +120,14 @@ void Post(const Target& target, UINT message, WPARAM wParam, POINT screen) {
         if (message == WM_LBUTTONDOWN)
             PostInput({target.window->handle, WM_NCLBUTTONDOWN, HTMENU, Pack(screen), 0, screen}, 0);
         if (message == WM_MOUSEMOVE)
-            PostInput({target.window->handle, WM_NCMOUSEMOVE, HTMENU, Pack(screen), 0, screen}, 0);
+            PostMotion({target.window->handle, WM_NCMOUSEMOVE, HTMENU, Pack(screen), 0, screen});
         return;
     }
-    PostInput({target.window->handle, message, wParam, Pack(target.client), 0, screen}, 0);
+    MSG msg{target.window->handle, message, wParam, Pack(target.client), 0, screen};
+    if (message == WM_MOUSEMOVE)
+        PostMotion(msg);
+    else
+        PostInput(msg, 0);
 }
 
 void SendSetCursor(const Target& target, UINT message) {

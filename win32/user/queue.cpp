@@ -83,6 +83,16 @@ void PostInput(MSG msg, char character) {
     q.input.push_back(msg);
 }
 
+void PostMotion(MSG msg) {
+    Queue& q = TheQueue();
+    std::lock_guard lock(q.mutex);
+    msg.time = ++q.clock;
+    if (!q.input.empty() && q.input.back().hwnd == msg.hwnd && q.input.back().message == msg.message)
+        q.input.back() = msg;
+    else
+        q.input.push_back(msg);
+}
+
 char CharacterOf(const MSG& msg) {
     Queue& q = TheQueue();
     std::lock_guard lock(q.mutex);

@@ -11,6 +11,9 @@ void PostToQueue(const MSG& msg);
 // The user-interface thread, for input turned into messages; `character` is what a key press
 // types, for TranslateMessage.
 void PostInput(MSG msg, char character);
+// A pointer motion: it takes the place of a motion still waiting for the same window, as the
+// platform keeps only the latest position.
+void PostMotion(MSG msg);
 
 // GetMessageA and PeekMessageA: the next message for `window` (and its children; null: any) in
 // [first, last] (0, 0: any). With `wait`, waits for one; without, false when there is none.

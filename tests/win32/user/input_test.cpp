@@ -177,6 +177,22 @@ TEST_F(Input, TheWindowManagersChangesArriveAsSizeMessages) {
     EXPECT_EQ(Of({WM_MOVE, WM_SIZE}).size(), 1u) << "a move alone: WM_MOVE and no WM_SIZE";
 }
 
+TEST_F(Input, MotionsWaitingTogetherArriveAsTheLatestOne) {
+    headless::MoveMouse({110, 110});
+    headless::MoveMouse({120, 130});
+    headless::Click({130, 140});
+    headless::MoveMouse({140, 150});
+    Pump();
+    std::vector<std::pair<UINT, LPARAM>> got;
+    for (const Received& r : Of({WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}, top))
+        got.push_back({r.message, r.lParam});
+    const std::vector<std::pair<UINT, LPARAM>> expected = {{WM_MOUSEMOVE, MAKELPARAM(20, 30)},
+                                                           {WM_LBUTTONDOWN, MAKELPARAM(30, 40)},
+                                                           {WM_LBUTTONUP, MAKELPARAM(30, 40)},
+                                                           {WM_MOUSEMOVE, MAKELPARAM(40, 50)}};
+    EXPECT_EQ(got, expected) << "a press keeps its place between the motions around it";
+}
+
 TEST_F(Input, MessageBeepBeepsWhateverTheValue) {
     const int before = headless::BeepCount();
     for (UINT type : {0u, 10u, 0xFFFFFFFFu, static_cast<UINT>(MB_ICONHAND)}) EXPECT_TRUE(MessageBeep(type));
