@@ -39,10 +39,7 @@ struct Pixels {
     void fill(const Rect& area, uint32_t pixel) const {
         const Rect r = area.intersect(clip);
         if (r.empty()) return;
-        // One row pixel by pixel, the others copied from it: copying runs many pixels a step.
-        uint32_t* first = &at(r.left, r.top);
-        std::fill(first, first + r.width(), pixel);
-        for (int y = r.top + 1; y < r.bottom; ++y) std::copy(first, first + r.width(), &at(r.left, y));
+        for (int y = r.top; y < r.bottom; ++y) std::fill(&at(r.left, y), &at(r.left, y) + r.width(), pixel);
     }
 
     // Runs `op(x, y, pixel)` on every pixel of `area` inside the clip.
@@ -71,7 +68,10 @@ public:
     const Rect& clip() const { return pixels_.clip; }
 
     // Marks `area` (logical) as drawn in; what lies outside the clip is left out.
-    void touch(const Rect& area) { damage_ = damage_.unite(area.intersect(pixels_.clip)); }
+    void touch(const Rect& area) {
+        const Rect r = area.intersect(pixels_.clip);
+        if (!r.empty()) damage_ = damage_.unite(r);
+    }
 
 private:
     Surface& surface_;

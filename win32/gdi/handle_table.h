@@ -14,6 +14,7 @@
 
 #include "dc.h"
 #include "device_context.h"
+#include "spin_lock.h"
 
 namespace win32::gdi {
 
@@ -30,7 +31,7 @@ struct Slot {
 
 class HandleTable {
 public:
-    std::mutex& mutex() { return mutex_; }
+    SpinLock& mutex() { return mutex_; }
 
     // The caller holds mutex() for everything below.
     template <class T>
@@ -53,7 +54,7 @@ private:
     using Chunk = std::array<Slot, kChunk>;
     Slot& at(size_t index) { return (*chunks_[index / kChunk])[index % kChunk]; }
 
-    std::mutex mutex_;
+    SpinLock mutex_;
     std::vector<std::unique_ptr<Chunk>> chunks_;  // chunks keep slots in place as the table grows
     size_t size_ = 0;
     std::vector<uint32_t> unused_;
