@@ -47,8 +47,8 @@ struct Pixels {
     void visit(const Rect& area, Op op) const {
         const Rect r = area.intersect(clip);
         for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = &at(0, y);
-            for (int x = r.left; x < r.right; ++x) op(x, y, row[x]);
+            uint32_t* row = &at(r.left, y);
+            for (int x = r.left; x < r.right; ++x) op(x, y, row[x - r.left]);
         }
     }
 };
