@@ -2,6 +2,8 @@
 // with the game's invariants checked after every step. A failure prints the seed and the step, so
 // that the same stream can be replayed:
 //   VORPEK_SOAK_SEED=<seed> VORPEK_SOAK_STEPS=<steps> tests/soak/soak
+// The input is the same on a replay; how far a Computer <> Computer worker gets between two steps
+// depends on the machine, so such games may run differently.
 #include <windows.h>
 
 #include <gtest/gtest.h>
