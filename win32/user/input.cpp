@@ -2,6 +2,7 @@
 #include "input.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -181,45 +182,53 @@ void Key(UINT key, bool pressed, char character, Modifiers modifiers, bool repea
     PostInput({target, message, key, data, 0, s.pointer}, pressed ? character : 0);
 }
 
-// Collects what the driver reports; it is handled once the driver has returned, so that window
-// procedures never run inside the driver.
+// What the driver has reported and the core has yet to handle. Events are handled once the driver
+// has returned, so that window procedures never run inside it, and one at a time in order, also
+// when handling one enters a modal loop that comes back here for the next.
+std::deque<std::function<void()>>& Pending() {
+    static std::deque<std::function<void()>> pending;
+    return pending;
+}
+
 class Collector final : public drivers::EventSink {
 public:
     void mouseButton(HWND window, POINT position, MouseButton button, bool pressed,
                      Modifiers modifiers) override {
-        events.push_back([=] { Button(window, position, button, pressed, modifiers); });
+        Pending().push_back([=] { Button(window, position, button, pressed, modifiers); });
     }
     void mouseMove(HWND window, POINT position, Modifiers modifiers) override {
-        events.push_back([=] { Motion(window, position, modifiers); });
+        Pending().push_back([=] { Motion(window, position, modifiers); });
     }
     void key(HWND, UINT key, bool pressed, char character, Modifiers modifiers, bool repeat) override {
-        events.push_back([=] { Key(key, pressed, character, modifiers, repeat); });
+        Pending().push_back([=] { Key(key, pressed, character, modifiers, repeat); });
     }
     void moved(HWND window, Rect rect) override {
-        events.push_back([=] {
+        Pending().push_back([=] {
             if (WindowPtr w = FindWindowRecord(window)) Place(*w, rect, {.tellDriver = false});
         });
     }
     void iconified(HWND window, bool iconic) override {
-        events.push_back([=] {
+        Pending().push_back([=] {
             if (WindowPtr w = FindWindowRecord(window)) SetIconic(*w, iconic);
         });
     }
     void closeRequested(HWND window) override {
-        events.push_back([=] {
+        Pending().push_back([=] {
             if (IsWindowEnabled(window)) SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         });
     }
-
-    std::vector<std::function<void()>> events;
 };
 
 }  // namespace
 
 void ProcessDriverEvents(bool wait) {
     Collector collector;
-    drivers::ActiveDriver().processEvents(wait, collector);
-    for (auto& event : collector.events) event();
+    drivers::ActiveDriver().processEvents(wait && Pending().empty(), collector);
+    while (!Pending().empty()) {
+        auto event = std::move(Pending().front());
+        Pending().pop_front();
+        event();
+    }
 }
 
 bool MenuKeyAlone() { return State().menuKeyAlone; }

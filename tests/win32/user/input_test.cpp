@@ -193,6 +193,22 @@ TEST_F(Input, MotionsWaitingTogetherArriveAsTheLatestOne) {
     EXPECT_EQ(got, expected) << "a press keeps its place between the motions around it";
 }
 
+TEST_F(Input, ALoopInsideAHandlerGetsTheInputThatFollows) {
+    // A close box whose WM_CLOSE runs a loop of its own, as a "really quit?" box would: the key
+    // pressed after the close request reaches that loop, in order.
+    std::vector<UINT> inside;
+    recorder.handle(WM_CLOSE, [&](HWND, UINT, WPARAM, LPARAM) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) inside.push_back(msg.message);
+        return LRESULT{0};
+    });
+    headless::PressCloseBox(top);
+    headless::TypeKey('A', 'a');
+    Pump();
+    EXPECT_EQ(Describe(inside), Describe({WM_KEYDOWN, WM_KEYUP}));
+    EXPECT_TRUE(IsWindow(top)) << "the handler kept the window";
+}
+
 TEST_F(Input, MessageBeepBeepsWhateverTheValue) {
     const int before = headless::BeepCount();
     for (UINT type : {0u, 10u, 0xFFFFFFFFu, static_cast<UINT>(MB_ICONHAND)}) EXPECT_TRUE(MessageBeep(type));
