@@ -26,33 +26,33 @@ TEXTMETRICA CellMetrics(const CellSize& cell) {
     return tm;
 }
 
-Font::Font(FontSpec spec) : spec_(std::move(spec)) {
-    if (spec_.metrics) metrics_ = *spec_.metrics;
+Font::Font(FontChoice choice) : choice_(std::move(choice)) {
+    if (choice_.metrics) metrics_ = *choice_.metrics;
 }
 
 const FontFace* Font::face() const {
     std::call_once(opened_, [this] {
         std::optional<FontFile> file =
-            spec_.file.empty() ? MatchFont(spec_.family, spec_.weight) : FontFile{spec_.file, 0};
-        if (file) face_ = FontFace::Open(file->path, file->index, spec_.pixelSize);
-        if (spec_.metrics) return;
+            choice_.file.empty() ? MatchFont(choice_.family, choice_.weight) : FontFile{choice_.file, 0};
+        if (file) face_ = FontFace::Open(file->path, file->index, choice_.pixelSize);
+        if (choice_.metrics) return;
         // Without a face the cell is sized from the em alone, in the proportions of a sans face.
-        const FaceMetrics fallback{static_cast<int>(std::ceil(spec_.pixelSize * 0.93)),
-                                   static_cast<int>(std::ceil(spec_.pixelSize * 0.24)), 0,
-                                   static_cast<int>(std::ceil(spec_.pixelSize))};
+        const FaceMetrics fallback{static_cast<int>(std::ceil(choice_.pixelSize * 0.93)),
+                                   static_cast<int>(std::ceil(choice_.pixelSize * 0.24)), 0,
+                                   static_cast<int>(std::ceil(choice_.pixelSize))};
         const FaceMetrics m = face_ ? face_->metrics() : fallback;
         const int average =
-            face_ ? face_->render(U'x').advance : static_cast<int>(std::lround(spec_.pixelSize / 2));
+            face_ ? face_->render(U'x').advance : static_cast<int>(std::lround(choice_.pixelSize / 2));
         const int internalLeading =
-            std::max(0, m.ascent + m.descent - static_cast<int>(std::lround(spec_.pixelSize)));
+            std::max(0, m.ascent + m.descent - static_cast<int>(std::lround(choice_.pixelSize)));
         metrics_ = CellMetrics(
-            {m.ascent, m.descent, internalLeading, m.lineGap, average, m.maxAdvance, spec_.weight});
+            {m.ascent, m.descent, internalLeading, m.lineGap, average, m.maxAdvance, choice_.weight});
     });
     return face_.get();
 }
 
 const TEXTMETRICA& Font::metrics() const {
-    if (!spec_.metrics) face();
+    if (!choice_.metrics) face();
     return metrics_;
 }
 

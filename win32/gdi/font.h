@@ -21,7 +21,7 @@ struct CellSize {
 };
 TEXTMETRICA CellMetrics(const CellSize& cell);
 
-struct FontSpec {
+struct FontChoice {
     std::string family;  // the family asked of fontconfig for the glyphs
     int weight = FW_NORMAL;
     double pixelSize = 12;  // em size of the glyphs
@@ -33,7 +33,7 @@ struct FontSpec {
 
 class Font {
 public:
-    explicit Font(FontSpec spec);
+    explicit Font(FontChoice choice);
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
@@ -44,7 +44,7 @@ public:
 private:
     const FontFace* face() const;
 
-    FontSpec spec_;
+    FontChoice choice_;
     mutable std::once_flag opened_;
     mutable std::unique_ptr<FontFace> face_;
     mutable TEXTMETRICA metrics_{};

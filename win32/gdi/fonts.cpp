@@ -36,7 +36,7 @@ std::string Lower(std::string_view s) {
     return lower;
 }
 
-FontSpec SpecFor(const std::string& face, int pointSize, int weight) {
+FontChoice ChoiceFor(const std::string& face, int pointSize, int weight) {
     for (const BitmapFace& b : kBitmapFaces) {
         if (face != b.name || (b.pointSize != 0 && b.pointSize != pointSize)) continue;
         const int w = b.weight ? b.weight : weight;
@@ -58,7 +58,7 @@ const Font& FontFor(std::string_view face, int pointSize, int weight) {
     std::lock_guard guard(fonts->lock);
     std::string name = Lower(face);
     auto& font = fonts->byKey[{name, pointSize, weight}];
-    if (!font) font = std::make_unique<Font>(SpecFor(name, pointSize, weight));
+    if (!font) font = std::make_unique<Font>(ChoiceFor(name, pointSize, weight));
     return *font;
 }
 

@@ -192,9 +192,9 @@ TEST_F(TextTest, TextIsClippedToTheDc) {
 }
 
 TEST_F(TextTest, MissingFontFileIsReportedAndTextKeepsItsCells) {
-    FontSpec spec{"DejaVu Sans", FW_BOLD, 12, CellMetrics({13, 3, 3, 0, 7, 14, FW_BOLD}),
-                  "/nonexistent/vorpek.ttf"};
-    const Font font(spec);
+    FontChoice choice{"DejaVu Sans", FW_BOLD, 12, CellMetrics({13, 3, 3, 0, 7, 14, FW_BOLD}),
+                      "/nonexistent/vorpek.ttf"};
+    const Font font(choice);
     ::testing::internal::CaptureStderr();
     const int width = font.extent("abc");
     const std::string said = ::testing::internal::GetCapturedStderr();
