@@ -68,10 +68,7 @@ public:
     const Rect& clip() const { return pixels_.clip; }
 
     // Marks `area` (logical) as drawn in; what lies outside the clip is left out.
-    void touch(const Rect& area) {
-        const Rect r = area.intersect(pixels_.clip);
-        if (!r.empty()) damage_ = damage_.unite(r);
-    }
+    void touch(const Rect& area) { damage_ = damage_.unite(area.intersect(pixels_.clip)); }
 
 private:
     Surface& surface_;
