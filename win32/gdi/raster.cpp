@@ -105,7 +105,12 @@ Rect Normalized(Rect box) {
 // short edges: the same crossings as the general fill finds, without searching for them.
 void FillTriangle(const Pixels& px, std::span<const POINT> points, int top, int bottom, uint32_t brush) {
     POINT v[3] = {points[0], points[1], points[2]};
-    std::sort(v, v + 3, [](const POINT& p, const POINT& q) { return p.y < q.y; });
+    const auto order = [](POINT& p, POINT& q) {
+        if (q.y < p.y) std::swap(p, q);
+    };
+    order(v[0], v[1]);
+    order(v[1], v[2]);
+    order(v[0], v[1]);
     const auto edge = [&](const POINT& p, const POINT& q, int first) {
         return CeilStepper(p.x, int64_t{first - p.y} * (q.x - p.x), q.x - p.x, q.y - p.y);
     };
