@@ -1,6 +1,8 @@
 #include "font.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "font_match.h"
 
@@ -74,6 +76,23 @@ int Font::extent(std::string_view text) const {
     int width = 0;
     for (unsigned char c : text) width += glyph(c).advance;
     return width;
+}
+
+const uint32_t* Font::opaqueCell(unsigned char code, uint32_t ink, uint32_t back) const {
+    if (const uint32_t* cell = cells_.find(ink, back, code)) return cell;
+    const Glyph& g = glyph(code);
+    const TEXTMETRICA& tm = metrics();
+    const int top = tm.tmAscent - g.top;
+    if (g.width > 0 &&
+        (g.left < 0 || g.left + g.width > g.advance || top < 0 || top + g.height > tm.tmHeight))
+        return nullptr;
+    // One element at least, so that a cell of no width still has an address.
+    std::vector<uint32_t> pixels(std::max<size_t>(1, static_cast<size_t>(g.advance) * tm.tmHeight), back);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.mask[static_cast<size_t>(y) * g.width + x])
+                pixels[static_cast<size_t>(top + y) * g.advance + g.left + x] = ink;
+    return cells_.add(ink, back, code, std::move(pixels));
 }
 
 }  // namespace win32::gdi

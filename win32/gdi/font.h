@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "font_face.h"
+#include "text_cells.h"
 
 namespace win32::gdi {
 
@@ -40,6 +41,10 @@ public:
     const TEXTMETRICA& metrics() const;
     const Glyph& glyph(unsigned char code) const;
     int extent(std::string_view text) const;
+    // The glyph of `code` inked on `back`, advance x tmHeight pixels row by row, with its
+    // baseline at tmAscent; nullptr when the glyph reaches outside that cell (its pixels then
+    // fall in its neighbours' cells) or too many colour pairs are in use.
+    const uint32_t* opaqueCell(unsigned char code, uint32_t ink, uint32_t back) const;
 
 private:
     const FontFace* face() const;
@@ -51,6 +56,7 @@ private:
     mutable std::mutex renderLock_;
     mutable std::array<std::unique_ptr<const Glyph>, 256> rendered_;
     mutable std::array<std::atomic<const Glyph*>, 256> glyphs_{};
+    mutable TextCells cells_;
 };
 
 }  // namespace win32::gdi

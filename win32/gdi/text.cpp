@@ -1,6 +1,7 @@
 // Text output and measurement with the font selected in a device context.
 #include <windows.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "drawing.h"
@@ -22,6 +23,31 @@ void Blit(const Pixels& px, const Glyph& g, int x, int y, const Rect& cell, uint
     }
 }
 
+// Whether every glyph of the text has a ready opaque cell in these colours; composes those missing.
+bool HaveCells(const Font& font, std::string_view chars, uint32_t ink, uint32_t back) {
+    for (unsigned char c : chars)
+        if (!font.opaqueCell(c, ink, back)) return false;
+    return true;
+}
+
+// Opaque text whose every glyph has a ready cell: each glyph's cell is copied row by row.
+void CopyCells(const Pixels& px, const Font& font, std::string_view chars, int left, int top, uint32_t ink,
+               uint32_t back) {
+    const int height = font.metrics().tmHeight;
+    int pen = left;
+    for (unsigned char c : chars) {
+        const int advance = font.glyph(c).advance;
+        const Rect r = Rect{pen, top, pen + advance, top + height}.intersect(px.clip);
+        if (!r.empty()) {
+            const uint32_t* cell = font.opaqueCell(c, ink, back);
+            for (int y = r.top; y < r.bottom; ++y)
+                std::copy_n(&cell[static_cast<size_t>(y - top) * advance + (r.left - pen)], r.width(),
+                            &px.at(r.left, y));
+        }
+        pen += advance;
+    }
+}
+
 }  // namespace
 
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
@@ -30,7 +56,10 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
     const Font& font = *found->font;
     const std::string_view chars(text ? text : "", static_cast<size_t>(count));
     const TEXTMETRICA& tm = font.metrics();
-    const int width = font.extent(chars);  // renders any glyph not yet cached, before the surface is locked
+    // Glyphs and cells not yet cached are made before the surface is locked.
+    const int width = font.extent(chars);
+    const uint32_t ink = ToPixel(found->textColor), back = ToPixel(found->bkColor);
+    const bool cells = found->bkMode == OPAQUE && HaveCells(font, chars, ink, back);
     return Draw(found, [&](DeviceContext& dc, Canvas& canvas) {
         const bool updateCp = dc.textAlign & TA_UPDATECP;
         const POINT at = updateCp ? dc.position : POINT{x, y};
@@ -44,14 +73,17 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
         const Rect cell{left, top, left + width, top + tm.tmHeight};
         canvas.touch(cell);
         const Pixels px = canvas.pixels();
-        if (dc.bkMode == OPAQUE) px.fill(cell, ToPixel(dc.bkColor));
-        // Glyphs stay inside their text's cells, as the opaque fill does.
-        const uint32_t ink = ToPixel(dc.textColor);
-        int pen = left;
-        for (unsigned char c : chars) {
-            const Glyph& g = font.glyph(c);
-            Blit(px, g, pen + g.left, top + tm.tmAscent - g.top, cell, ink);
-            pen += g.advance;
+        if (cells) {
+            CopyCells(px, font, chars, left, top, ink, back);
+        } else {
+            if (dc.bkMode == OPAQUE) px.fill(cell, back);
+            // Glyphs stay inside their text's cells, as the opaque fill does.
+            int pen = left;
+            for (unsigned char c : chars) {
+                const Glyph& g = font.glyph(c);
+                Blit(px, g, pen + g.left, top + tm.tmAscent - g.top, cell, ink);
+                pen += g.advance;
+            }
         }
         if (updateCp && horizontal != TA_CENTER) dc.position.x += horizontal == TA_RIGHT ? -width : width;
     });

@@ -1,4 +1,5 @@
 // Fonts, metrics and text output: the cells that TextOutA fills and where its glyphs go.
+#include <algorithm>
 #include <string>
 
 #include "gdi_fixture.h"
@@ -120,6 +121,53 @@ TEST_F(TextTest, OpaqueTextFillsExactlyItsCells) {
     const int ink = Count(cell, ToPixel(kWhite)), background = Count(cell, ToPixel(kGroundColor));
     EXPECT_GT(ink, 9 * 4) << "glyphs drawn";
     EXPECT_EQ(ink + background, cell.width() * cell.height()) << "only text and background colours";
+}
+
+// Opaque text is its background filled and then its glyphs inked, whatever the font, the clip
+// and the number of colour pairs in use: every printable Latin-1 character, glyphs that reach
+// into their neighbours' cells included, and more colour pairs than are kept ready.
+TEST_F(TextTest, OpaqueTextIsTheBackgroundThenTheGlyphs) {
+    struct Case {
+        const char* face;
+        int points, weight;
+        POINT at;
+    };
+    const Case cases[] = {
+        {"System", 8, FW_BOLD, {3, 2}},
+        {"MS Sans Serif", 8, FW_NORMAL, {-7, -3}},
+        {"MS Sans Serif", 10, FW_NORMAL, {5, 30}},
+        {"DejaVu Serif", 11, FW_NORMAL, {-2, 4}},
+    };
+    std::string text;
+    for (int c = 0x20; c <= 0xFF; ++c)
+        if (c < 0x7F || c >= 0xA0) text += static_cast<char>(c);
+    constexpr int kWidth = 2400, kHeight = 40;
+    for (const Case& c : cases) {
+        for (int pair = 0; pair < 10; ++pair) {
+            const COLORREF ink = RGB(255, 20 * pair, 0), back = RGB(0, 100, 10 * pair);
+            const auto draw = [&](HDC dc, int mode) {
+                Selected font(dc, CreateFontForFace(c.face, c.points, c.weight));
+                SetTextColor(dc, ink);
+                SetBkColor(dc, back);
+                SetBkMode(dc, mode);
+                TextOutA(dc, c.at.x, c.at.y, text.data(), static_cast<int>(text.size()));
+            };
+            HDC dc = NewSurface(kWidth, kHeight);
+            draw(dc, OPAQUE);
+            const std::vector<uint32_t> opaque(surface_->pixels().begin(), surface_->pixels().end());
+            Clear();
+            {
+                Selected font(dc, CreateFontForFace(c.face, c.points, c.weight));
+                SIZE size;
+                GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+                Selected brush(dc, CreateSolidBrush(back));
+                PatBlt(dc, c.at.x, c.at.y, size.cx, size.cy, PATCOPY);
+            }
+            draw(dc, TRANSPARENT);
+            ASSERT_TRUE(std::ranges::equal(surface_->pixels(), opaque))
+                << c.face << " " << c.points << ", pair " << pair;
+        }
+    }
 }
 
 TEST_F(TextTest, TransparentTextTouchesOnlyGlyphPixels) {
