@@ -160,10 +160,17 @@ void DrawLine(Canvas& canvas, POINT from, POINT to, uint32_t pixel) {
         }
     };
     // A line with both ends in the clip needs no test per pixel.
-    if (px.clip.contains(from.x, from.y) && px.clip.contains(to.x, to.y))
+    const bool inside = px.clip.contains(from.x, from.y) && px.clip.contains(to.x, to.y);
+    if (inside && (dx == 0 || adx == ady)) {
+        // Vertical and diagonal lines meet no rounding: one pixel per row, a fixed step apart.
+        const ptrdiff_t step = (dy > 0 ? px.stride : -px.stride) + (dx > 0) - (dx < 0);
+        uint32_t* p = &px.at(from.x, from.y);
+        for (int64_t k = 0; k < ady; ++k, p += step) *p = pixel;
+    } else if (inside) {
         walk([&](int x, int y) { px.at(x, y) = pixel; });
-    else
+    } else {
         walk([&](int x, int y) { px.plot(x, y, pixel); });
+    }
 }
 
 void DrawRectangle(Canvas& canvas, Rect box, Ink pen, Ink brush) {

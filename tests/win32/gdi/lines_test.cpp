@@ -50,6 +50,8 @@ TEST_F(LinesTest, DiamondRuleTable) {
         {{1, 2}, {0, 0}, {{1, 2}, {0, 1}}},
         {{3, 0}, {0, 3}, {{3, 0}, {2, 1}, {1, 2}}},
         {{0, 3}, {0, 0}, {{0, 3}, {0, 2}, {0, 1}}},
+        {{3, 3}, {0, 0}, {{3, 3}, {2, 2}, {1, 1}}},
+        {{0, 3}, {3, 0}, {{0, 3}, {1, 2}, {2, 1}}},
     };
     for (const LineCase& c : cases)
         EXPECT_EQ(Sorted(Line(c.from, c.to)), Sorted(c.lit)) << c.from << " -> " << c.to;
