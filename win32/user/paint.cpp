@@ -82,13 +82,19 @@ using win32::Rect;
 namespace {
 
 // A device context of the window's client area clipped to `clip` (client coordinates), or to all
-// of the visible client area.
-HDC ClientDC(const Window& window, const Rect* clip) {
-    std::lock_guard lock(WindowLock());
+// of the visible client area. The caller holds WindowLock().
+HDC ClientDCLocked(const Window& window, const Rect* clip) {
     Rect inSurface = ClientRectInSurface(window);
     Rect visible = VisibleClientInSurface(window);
     if (clip) visible = visible.intersect(clip->offset(inSurface.left, inSurface.top));
-    return win32::gdi::CreateSurfaceDC(TopLevelOf(window)->surface, {inSurface.left, inSurface.top}, visible);
+    // A top-level window holds its surface itself: no walk up the table.
+    return win32::gdi::CreateSurfaceDC(window.child() ? TopLevelOf(window)->surface : window.surface,
+                                       {inSurface.left, inSurface.top}, visible);
+}
+
+HDC ClientDC(const Window& window, const Rect* clip) {
+    std::lock_guard lock(WindowLock());
+    return ClientDCLocked(window, clip);
 }
 
 RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -97,8 +103,9 @@ Rect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 }  // namespace
 
 HDC WINAPI GetDC(HWND handle) {
-    WindowPtr window = FindWindowRecord(handle);
-    return window ? ClientDC(*window, nullptr) : nullptr;
+    std::lock_guard lock(WindowLock());
+    const Window* window = FindWindowLocked(handle);
+    return window ? ClientDCLocked(*window, nullptr) : nullptr;
 }
 
 int WINAPI ReleaseDC(HWND handle, HDC dc) {
@@ -106,11 +113,16 @@ int WINAPI ReleaseDC(HWND handle, HDC dc) {
     // The DC goes even when its window went first: another thread may have drawn in it while the
     // window was destroyed, and the platform frees a destroyed window's DCs with it.
     win32::gdi::DeleteSurfaceDC(dc);
-    WindowPtr window = FindWindowRecord(handle);
-    if (!window) return 1;
+    bool otherThread;
+    {
+        std::lock_guard lock(WindowLock());
+        const Window* window = FindWindowLocked(handle);
+        if (!window) return 1;
+        otherThread = std::this_thread::get_id() != window->thread;
+    }
     // What another thread drew reaches the screen without waiting for the interface thread to have
     // something else to do.
-    if (std::this_thread::get_id() != window->thread) win32::drivers::ActiveDriver().wake();
+    if (otherThread) win32::drivers::ActiveDriver().wake();
     return 1;
 }
 

@@ -33,6 +33,11 @@ WindowPtr FindWindowRecord(HWND handle) {
     return found == Windows().windows.end() ? nullptr : found->second;
 }
 
+Window* FindWindowLocked(HWND handle) {
+    auto found = Windows().windows.find(handle);
+    return found == Windows().windows.end() ? nullptr : found->second.get();
+}
+
 HWND AddWindowRecord(WindowPtr window) {
     std::lock_guard lock(WindowLock());
     Table& table = Windows();

@@ -57,6 +57,7 @@ using WindowPtr = std::shared_ptr<Window>;
 std::mutex& WindowLock();
 
 WindowPtr FindWindowRecord(HWND handle);  // null for a handle that is not (or no longer) a window
+Window* FindWindowLocked(HWND handle);    // the same, for a caller that holds WindowLock()
 HWND AddWindowRecord(WindowPtr window);   // gives it a fresh handle that is never reused
 void RemoveWindowRecord(HWND handle);
 std::vector<WindowPtr> TopLevelWindows();   // in creation order
