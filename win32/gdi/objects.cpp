@@ -43,8 +43,15 @@ struct Registry {
     }
 };
 
-Registry& TheRegistry() {
+// Built out of line, so that the callers' path stays a guard check and a load and does not pay
+// for the registers that building the table needs saved.
+[[gnu::noinline]] Registry* BuildRegistry() {
     static Lasting<Registry> registry;
+    return &*registry;
+}
+
+Registry& TheRegistry() {
+    static Registry* const registry = BuildRegistry();
     return *registry;
 }
 
