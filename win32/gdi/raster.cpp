@@ -118,14 +118,20 @@ void FillTriangle(const Pixels& px, std::span<const POINT> points, int top, int 
     const int end = std::min<int>(v[2].y, bottom);
     if (y >= end) return;
     CeilStepper along = edge(v[0], v[2], y);
+    // Rows are already within the clip; only the columns are clipped. The figures are small, so a
+    // plain store loop beats a fill routine's set-up.
+    uint32_t* row = &px.at(0, y);
     for (int half = 0; half < 2; ++half) {
         const POINT& p = v[half];
         const POINT& q = v[half + 1];
         const int stop = std::min<int>(q.y, end);
         if (y >= stop) continue;
         CeilStepper side = edge(p, q, y);
-        for (; y < stop; ++y, along.next(), side.next())
-            px.span(y, std::min(along.value(), side.value()), std::max(along.value(), side.value()), brush);
+        for (; y < stop; ++y, along.next(), side.next(), row += px.stride) {
+            const int x1 = std::min(std::max(along.value(), side.value()), px.clip.right);
+            for (int x = std::max(std::min(along.value(), side.value()), px.clip.left); x < x1; ++x)
+                row[x] = brush;
+        }
     }
 }
 
