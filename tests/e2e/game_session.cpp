@@ -7,8 +7,9 @@
 
 namespace e2e {
 
-GameSession::GameSession(const std::string& logFile)
-    : logFile_((std::filesystem::remove(logFile), logFile)),
+GameSession::GameSession(const std::string& logFile, bool managed)
+    : manager_(managed ? std::make_unique<MiniWindowManager>(desktop_.displayName()) : nullptr),
+      logFile_((std::filesystem::remove(logFile), logFile)),
       program_(std::make_unique<ChildProcess>(std::vector<std::string>{VORPEK_PROGRAM},
                                               std::vector<std::string>{desktop_.environment()},
                                               std::vector<std::pair<int, int>>{}, logFile_)),
@@ -47,7 +48,10 @@ void GameSession::chooseMenu(int barItem, const std::vector<std::pair<int, int>>
     std::vector<Window> open;
     for (auto [index, count] : steps) {
         const Window popup = desktop_.waitForPopup(open);
-        if (!popup) throw std::runtime_error("a menu did not open");
+        if (!popup) {
+            const Image desktop = desktop_.capture(DefaultRootWindow(desktop_.display()));
+            throw std::runtime_error("a menu did not open; the screen: " + SavePng(desktop, "menu-not-open"));
+        }
         open.push_back(popup);
         const WindowGeometry g = desktop_.geometry(popup);
         click(popup, {g.width / 2, g.height * (2 * index + 1) / (2 * count)});

@@ -9,6 +9,7 @@
 
 #include "child_process.h"
 #include "game_screen.h"
+#include "mini_window_manager.h"
 #include "virtual_desktop.h"
 
 namespace e2e {
@@ -23,10 +24,12 @@ struct DialogSpot {
 
 class GameSession {
 public:
-    // The program's standard output and error go to `logFile`.
-    explicit GameSession(const std::string& logFile);
+    // The program's standard output and error go to `logFile`. With `managed`, a window manager
+    // runs on the desktop before the program starts.
+    explicit GameSession(const std::string& logFile, bool managed = false);
 
     VirtualDesktop& desktop() { return desktop_; }
+    MiniWindowManager* manager() { return manager_.get(); }
     ChildProcess& program() { return *program_; }
     // What the program has written so far.
     std::string output() const;
@@ -62,6 +65,7 @@ public:
 
 private:
     VirtualDesktop desktop_;
+    std::unique_ptr<MiniWindowManager> manager_;
     std::string logFile_;
     std::unique_ptr<ChildProcess> program_;
     Window main_ = 0;

@@ -11,6 +11,7 @@
 namespace e2e {
 
 std::string SavePng(const Image& image, const std::string& name) {
+    if (image.pixels.empty()) return "(no picture: the window was not on the screen)";
     const char* dir = std::getenv("VORPEK_TEST_OUTPUT");
     const std::filesystem::path folder = dir ? dir : ".";
     std::filesystem::create_directories(folder);

@@ -8,8 +8,8 @@
 namespace e2e {
 
 MiniWindowManager::MiniWindowManager(const std::string& displayName)
-    : display_(XOpenDisplay(displayName.c_str())) {
-    if (!display_) throw std::runtime_error("the window manager cannot open " + displayName);
+    : display_(XOpenDisplay(displayName.c_str())), sender_(XOpenDisplay(displayName.c_str())) {
+    if (!display_ || !sender_) throw std::runtime_error("the window manager cannot open " + displayName);
     root_ = DefaultRootWindow(display_);
     wmState_ = XInternAtom(display_, "WM_STATE", False);
     wmChangeState_ = XInternAtom(display_, "WM_CHANGE_STATE", False);
@@ -25,13 +25,14 @@ MiniWindowManager::~MiniWindowManager() {
     stop_ = true;
     post(0, Iconify);  // wakes the thread, which then ends
     thread_.join();
+    XCloseDisplay(sender_);
     XCloseDisplay(display_);
 }
 
-// Requests travel as client messages to our own mailbox window, through a connection of the
-// caller's, so that only the manager's thread uses display_.
+// Requests travel as client messages to our own mailbox window over the callers' connection, in
+// the order they are made, so that only the manager's thread uses display_.
 void MiniWindowManager::post(Window client, Request request, int a, int b) {
-    Display* sender = XOpenDisplay(DisplayString(display_));
+    std::lock_guard lock(senderMutex_);
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = mailbox_;
@@ -41,8 +42,8 @@ void MiniWindowManager::post(Window client, Request request, int a, int b) {
     message.xclient.data.l[1] = request;
     message.xclient.data.l[2] = a;
     message.xclient.data.l[3] = b;
-    XSendEvent(sender, mailbox_, False, NoEventMask, &message);
-    XCloseDisplay(sender);  // flushes
+    XSendEvent(sender_, mailbox_, False, NoEventMask, &message);
+    XFlush(sender_);
 }
 
 void MiniWindowManager::iconify(Window client) { post(client, Iconify); }

@@ -48,7 +48,9 @@ private:
     void setState(Window client, Managed& m, bool iconic);
     void post(Window client, Request request, int a = 0, int b = 0);
 
-    Display* display_;
+    Display* display_;  // the manager's thread's
+    Display* sender_;   // the callers', under senderMutex_
+    std::mutex senderMutex_;
     Window root_;
     Atom wmState_, wmChangeState_, frameExtents_, wakeUp_;
     Window mailbox_;  // a window of ours that carries requests to the manager's thread

@@ -326,6 +326,36 @@ TEST_F(GameTest, TheCloseBoxEndsWithExitCodeZero) {
     EXPECT_EQ(session_.program().waitForExit(VirtualDesktop::kPatience), 0);
 }
 
+// With a window manager the frame, not the window inside it, goes to the screen's corner, and a
+// drag of the frame's border snaps back as it does without one.
+TEST(ManagedGame, TheFrameSitsAtTheCornerAndSnapsBack) {
+    GameSession session(OutputPath("managed-program.log"), true);
+    VirtualDesktop& desktop = session.desktop();
+    const auto frameAtCorner = [&](const GameScreen& s) {
+        const Window frame = session.manager()->frameOf(session.mainWindow());
+        const WindowGeometry g = desktop.geometry(frame);
+        return frame && g.x == 0 && g.y == 0 && FreshBoard(s);
+    };
+    session.waitFor("the frame at the corner", frameAtCorner);
+    const WindowGeometry inside = desktop.geometry(session.mainWindow());
+    EXPECT_EQ(std::vector<int>({inside.x, inside.y, inside.width, inside.height}),
+              std::vector<int>({MiniWindowManager::kLeft, MiniWindowManager::kTop, 220, 320}));
+
+    session.clickCell(0, 0);
+    session.waitFor("a disc", [](const GameScreen& s) { return s.occupied(0, 0); });
+    session.manager()->resizeClient(session.mainWindow(), 300, 400);
+    session.waitFor("the board's size back at the corner, with a new game", [&](const GameScreen& s) {
+        return desktop.geometry(session.mainWindow()).width == 220 && frameAtCorner(s);
+    });
+    session.clickCell(1, 1);
+    session.waitFor("a disc", [](const GameScreen& s) { return s.occupied(1, 1); });
+    session.manager()->iconify(session.mainWindow());
+    session.manager()->restore(session.mainWindow());
+    session.waitFor("a new game after the restore", frameAtCorner);
+    session.chooseMenu(kFileMenu, kExit);
+    EXPECT_EQ(session.program().waitForExit(VirtualDesktop::kPatience), 0);
+}
+
 TEST(GameStart, WithoutADisplayItSaysSoAndFails) {
     const std::string log = OutputPath("no-display-program.log");
     std::filesystem::remove(log);

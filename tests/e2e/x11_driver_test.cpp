@@ -314,41 +314,47 @@ protected:
     std::unique_ptr<e2e::MiniWindowManager> manager_;
 };
 
+// A move asks for the frame's corner; what is reported is where the window itself then is, from
+// which the core places popup menus and dialogs.
 TEST_P(X11DriverManagedTest, TheFrameGoesWhereTheWindowIsPut) {
     using Manager = e2e::MiniWindowManager;
     const Window client = openMain({0, 0, 120, 90}, PatternSurface(120, 90));
+    pumpUntilEvents(1);
     const Window frame = manager_->frameOf(client);
     ASSERT_NE(frame, 0u);
     const e2e::WindowGeometry framed = desktop_.geometry(frame);
     EXPECT_EQ(std::vector<int>({framed.x, framed.y}), std::vector<int>({0, 0}));
-    EXPECT_EQ(desktop_.geometry(client).y, Manager::kTop);
 
-    // The manager's notices of our own move are not news; what the person does with the frame is.
     driver_->moveWindow(kMain, {30, 40, 180, 140});
     driver_->processEvents(false, sink_);
+    pumpUntilEvents(2);
     manager_->resizeClient(client, 200, 150);
-    pumpUntilEvents(1);
+    pumpUntilEvents(3);
     const e2e::WindowGeometry moved = desktop_.geometry(frame);
     EXPECT_EQ(std::vector<int>({moved.x, moved.y, moved.width, moved.height}),
               std::vector<int>(
                   {30, 40, 200 + Manager::kLeft + Manager::kRight, 150 + Manager::kTop + Manager::kBottom}));
     manager_->moveFrame(client, 10, 5);
-    pumpUntilEvents(2);
-    manager_->iconify(client);
-    pumpUntilEvents(3);
-    manager_->restore(client);
     pumpUntilEvents(4);
-    EXPECT_EQ(sink_.events, (std::vector<std::string>{"main: moved 30,40 200x150", "main: moved 10,5 200x150",
-                                                      "main: iconic", "main: restored"}));
+    manager_->iconify(client);
+    pumpUntilEvents(5);
+    manager_->restore(client);
+    pumpUntilEvents(6);
+    EXPECT_EQ(sink_.events,
+              (std::vector<std::string>{"main: moved 4,20 120x90", "main: moved 34,60 150x100",
+                                        "main: moved 34,60 200x150", "main: moved 14,25 200x150",
+                                        "main: iconic", "main: restored"}));
 }
 
 TEST_P(X11DriverManagedTest, TheProgramIconifiesAndRestoresThroughTheManager) {
     const Window client = openMain({0, 0, 120, 90}, PatternSurface(120, 90));
+    pumpUntilEvents(1);  // its place in the frame
     driver_->showWindow(kMain, ShowState::Iconic);
-    pumpUntilEvents(1);
-    driver_->showWindow(kMain, ShowState::Normal);
     pumpUntilEvents(2);
-    EXPECT_EQ(sink_.events, (std::vector<std::string>{"main: iconic", "main: restored"}));
+    driver_->showWindow(kMain, ShowState::Normal);
+    pumpUntilEvents(3);
+    EXPECT_EQ(sink_.events,
+              (std::vector<std::string>{"main: moved 4,20 120x90", "main: iconic", "main: restored"}));
     EXPECT_NE(desktop_.waitForWindow("Probe"), 0u);
     (void)client;
 }

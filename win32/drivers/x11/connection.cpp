@@ -31,7 +31,6 @@ constexpr std::pair<const char*, Atom Atoms::*> kAtomNames[] = {
     {"_NET_WM_STATE_MODAL", &Atoms::netWmStateModal},
     {"_NET_WM_WINDOW_TYPE", &Atoms::netWmWindowType},
     {"_NET_WM_WINDOW_TYPE_DIALOG", &Atoms::netWmWindowTypeDialog},
-    {"_NET_FRAME_EXTENTS", &Atoms::netFrameExtents},
     {"UTF8_STRING", &Atoms::utf8String},
 };
 

@@ -20,7 +20,6 @@ struct Atoms {
     Atom netWmStateModal;
     Atom netWmWindowType;
     Atom netWmWindowTypeDialog;
-    Atom netFrameExtents;
     Atom utf8String;
 };
 

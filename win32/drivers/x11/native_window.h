@@ -12,14 +12,6 @@
 
 namespace win32::drivers::x11 {
 
-// The frame a window manager puts around a window, from _NET_FRAME_EXTENTS.
-struct FrameExtents {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
-
 class NativeWindow {
 public:
     // `rect` is the outer rectangle on the screen: its corner is where the frame's top-left corner
@@ -45,13 +37,9 @@ public:
     void grabPointer();
     void moveResize(Rect rect);
 
-    // Bookkeeping from the server's events, so that positions are reported as the frame's.
+    // Whether a window manager has put the window into a frame of its own.
     void reparented(Window parent) { parent_ = parent; }
     bool reparentedByManager() const { return parent_ != connection_.root(); }
-    void setFrameExtents(FrameExtents extents) { frame_ = extents; }
-    // The frame's top-left corner on the screen, given the window's own position there.
-    int frameX(int windowX) const { return windowX - frame_.left; }
-    int frameY(int windowY) const { return windowY - frame_.top; }
     // The last configure request sent: a ConfigureNotify older than it describes a stale size.
     unsigned long lastConfigureRequest() const { return lastConfigureRequest_; }
 
@@ -62,7 +50,6 @@ private:
     WindowKind kind_;
     Window window_;
     Window parent_;
-    FrameExtents frame_;
     bool shown_ = false;
     unsigned long lastConfigureRequest_ = 0;
 };

@@ -45,7 +45,8 @@ void X11Driver::createWindow(HWND window, const NativeWindowInfo& info) {
     if (cursor_ != None) native->setCursor(cursor_);
     auto image = std::make_unique<WindowImage>(*connection_, native->id());
     owners_[native->id()] = window;
-    entries_.emplace(window, Entry{window, std::move(native), std::move(image), info.surface, info.rect, {}});
+    entries_.emplace(
+        window, Entry{window, std::move(native), std::move(image), info.surface, info.rect, {}, false, {}});
 }
 
 void X11Driver::destroyWindow(HWND window) {
@@ -68,24 +69,33 @@ void X11Driver::moveWindow(HWND window, Rect rect) {
 
 void X11Driver::showWindow(HWND window, ShowState state) {
     Entry& e = entry(window);
-    switch (state) {
-        case ShowState::Hidden:
-            e.native->hide();
-            break;
-        case ShowState::Normal:
-            // Mapping an iconified window is how a client asks for it back.
-            if (e.iconic) e.native->restore();
-            e.native->show();
-            break;
-        case ShowState::Iconic:
-            e.native->show();
-            XIconifyWindow(connection_->display(), e.native->id(), DefaultScreen(connection_->display()));
-            break;
+    if (state == ShowState::Hidden) {
+        e.native->hide();
+    } else {
+        e.native->show();
+        requestIconic(e, state == ShowState::Iconic);
     }
     if (e.native->kind() != WindowKind::Popup) return;
     std::erase(popups_, window);
     if (e.native->shown()) popups_.push_back(window);
     grabForTopPopup();
+}
+
+// The core tells back every iconic or restored state that we report, and by then the manager may
+// have moved on: such an echo must not become a request, or it could undo a restore that followed.
+void X11Driver::requestIconic(Entry& e, bool iconic) {
+    const auto echo = std::find(e.reported.begin(), e.reported.end(), iconic);
+    if (echo != e.reported.end()) {
+        e.reported.erase(e.reported.begin(), echo + 1);
+        return;
+    }
+    e.reported.clear();
+    if (iconic == e.iconic) return;
+    if (iconic) {
+        XIconifyWindow(connection_->display(), e.native->id(), DefaultScreen(connection_->display()));
+    } else {
+        e.native->restore();  // mapping an iconified window is how a client asks for it back
+    }
 }
 
 // The last popup shown holds the pointer; when it goes, the one it cascaded from takes it back.

@@ -42,6 +42,7 @@ private:
         Rect rect;     // the outer rectangle as the core knows it
         Rect pending;  // what is still to be presented
         bool iconic = false;
+        std::vector<bool> reported;  // iconic states reported that the core has not told back yet
     };
     using Handler = void (X11Driver::*)(XEvent&, EventSink&);
 
@@ -49,6 +50,7 @@ private:
     Entry& entry(HWND window) { return entries_.at(window); }
     void presentPending();
     void grabForTopPopup();
+    void requestIconic(Entry& e, bool iconic);
     void dispatch(XEvent& event, EventSink& sink);
     static const std::array<Handler, LASTEvent>& Handlers();
 

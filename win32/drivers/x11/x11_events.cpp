@@ -68,16 +68,23 @@ void X11Driver::onExpose(XEvent& event, EventSink&) {
     }
 }
 
+// The window's own place on the screen is what the core keeps: the menu bar, popup menus and
+// dialogs are placed from it. (A move asks for the frame's corner; see NativeWindow.)
 void X11Driver::onConfigure(XEvent& event, EventSink& sink) {
     const XConfigureEvent& configure = event.xconfigure;
     Entry* e = find(configure.window);
     // Older than our last move: it describes a size the window no longer has.
     if (!e || configure.serial < e->native->lastConfigureRequest()) return;
-    // A window manager's own notices and windows without a frame give screen positions; a real
-    // notice of a framed window gives its place in the frame, which says nothing of the frame's.
-    const bool screenPosition = configure.send_event || !e->native->reparentedByManager();
-    const int left = screenPosition ? e->native->frameX(configure.x) : e->rect.left;
-    const int top = screenPosition ? e->native->frameY(configure.y) : e->rect.top;
+    int left = configure.x, top = configure.y;
+    // A manager's own notice gives the screen position; the server's notice of a framed window
+    // gives its place in the frame, so the screen position is asked for.
+    if (!configure.send_event && e->native->reparentedByManager()) {
+        Window child;
+        if (!XTranslateCoordinates(connection_->display(), configure.window, connection_->root(), 0, 0, &left,
+                                   &top, &child)) {
+            return;
+        }
+    }
     const Rect outer{left, top, left + configure.width, top + configure.height};
     if (outer == e->rect) return;
     e->rect = outer;
@@ -87,6 +94,7 @@ void X11Driver::onConfigure(XEvent& event, EventSink& sink) {
 void X11Driver::setIconic(Entry& entry, bool iconic, EventSink& sink) {
     if (entry.iconic == iconic) return;
     entry.iconic = iconic;
+    entry.reported.push_back(iconic);
     sink.iconified(entry.hwnd, iconic);
 }
 
@@ -100,16 +108,16 @@ bool X11Driver::managerSaysIconic(Window window) {
            netState.end();
 }
 
-// With a window manager, iconic is what it says in WM_STATE and _NET_WM_STATE; without one,
-// a window unmapped by someone else is as good as iconified, and mapped again, restored.
+// A window unmapped by someone else is iconified, mapped again it is restored: these events keep
+// their order even when an iconify and a restore come too close together for WM_STATE to show
+// both. Managers that iconify without unmapping say so in WM_STATE and _NET_WM_STATE.
 void X11Driver::onMap(XEvent& event, EventSink& sink) {
-    Entry* e = find(event.xmap.window);
-    if (e && !e->native->reparentedByManager()) setIconic(*e, false, sink);
+    if (Entry* e = find(event.xmap.window)) setIconic(*e, false, sink);
 }
 
 void X11Driver::onUnmap(XEvent& event, EventSink& sink) {
     Entry* e = find(event.xunmap.window);
-    if (e && e->native->shown() && !e->native->reparentedByManager()) setIconic(*e, true, sink);
+    if (e && e->native->shown()) setIconic(*e, true, sink);
 }
 
 void X11Driver::onReparent(XEvent& event, EventSink&) {
@@ -121,14 +129,7 @@ void X11Driver::onProperty(XEvent& event, EventSink& sink) {
     Entry* e = find(property.window);
     if (!e) return;
     const Atoms& atoms = connection_->atoms();
-    if (property.atom == atoms.netFrameExtents) {
-        const std::vector<long> extents =
-            LongProperty(connection_->display(), property.window, property.atom, 4);
-        if (extents.size() == 4) {
-            e->native->setFrameExtents({static_cast<int>(extents[0]), static_cast<int>(extents[1]),
-                                        static_cast<int>(extents[2]), static_cast<int>(extents[3])});
-        }
-    } else if (property.atom == atoms.wmState || property.atom == atoms.netWmState) {
+    if (property.atom == atoms.wmState || property.atom == atoms.netWmState) {
         setIconic(*e, managerSaysIconic(property.window), sink);
     }
 }
