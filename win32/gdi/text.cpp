@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "drawing.h"
@@ -23,6 +24,15 @@ void Blit(const Pixels& px, const Glyph& g, int x, int y, const Rect& cell, uint
     }
 }
 
+// Copies a glyph's row of a few pixels. A copy routine's call and set-up would cost more than the
+// copy itself, so the row goes in blocks of four pixels and then two and one.
+void CopyRow(uint32_t* out, const uint32_t* in, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(out + i, in + i, 4 * sizeof(uint32_t));
+    if (n - i >= 2) std::memcpy(out + i, in + i, 2 * sizeof(uint32_t)), i += 2;
+    if (i < n) out[i] = in[i];
+}
+
 // Whether every glyph of the text has a ready opaque cell in these colours; composes those missing.
 bool HaveCells(const Font& font, std::string_view chars, uint32_t ink, uint32_t back) {
     for (unsigned char c : chars)
@@ -41,8 +51,8 @@ void CopyCells(const Pixels& px, const Font& font, std::string_view chars, int l
         if (!r.empty()) {
             const uint32_t* cell = font.opaqueCell(c, ink, back);
             for (int y = r.top; y < r.bottom; ++y)
-                std::copy_n(&cell[static_cast<size_t>(y - top) * advance + (r.left - pen)], r.width(),
-                            &px.at(r.left, y));
+                CopyRow(&px.at(r.left, y), &cell[static_cast<size_t>(y - top) * advance + (r.left - pen)],
+                        r.width());
         }
         pen += advance;
     }
