@@ -7,6 +7,7 @@
 #include "test_menu.h"
 #include "tests/support/pixels.h"
 #include "win32/drivers/headless/desktop.h"
+#include "win32/gdi/dc.h"
 
 namespace vorpek::test {
 namespace {
@@ -247,6 +248,18 @@ TEST_F(WindowLifecycle, DrawingThroughGetDCLandsInTheClientAreaAndIsClippedToIt)
     EXPECT_TRUE(ClientPixelIs(parent, 50, 40, RGB(255, 0, 0)));
     EXPECT_TRUE(ClientPixelIs(parent, 49, 40, RGB(255, 255, 255)));
     EXPECT_TRUE(ClientPixelIs(parent, 90, 60, RGB(255, 255, 255)));
+}
+
+// The worker thread may still hold a device context of the main window when the window goes: its
+// ReleaseDC must free the context all the same.
+TEST_F(WindowLifecycle, ReleasingADeviceContextOfADestroyedWindowFreesIt) {
+    const win32::gdi::ObjectCounts before = win32::gdi::LiveObjectCounts();
+    HWND w = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HDC dc = GetDC(w);
+    ASSERT_NE(dc, nullptr);
+    DestroyWindow(w);
+    ReleaseDC(w, dc);
+    EXPECT_EQ(win32::gdi::LiveObjectCounts(), before);
 }
 
 }  // namespace
