@@ -97,8 +97,6 @@ void ProgramTest::ClickClient(POINT client) {
 
 void ProgramTest::RequestRepaint() {
     InvalidateRect(Main(), nullptr, TRUE);
-    // A message of no meaning has the user-interface thread look at its windows again.
-    PostMessageA(Main(), WM_NULL, 0, 0);
     headless::RunUntilIdle();
 }
 

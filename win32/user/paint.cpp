@@ -133,6 +133,8 @@ BOOL WINAPI InvalidateRect(HWND handle, const RECT* rect, BOOL erase) {
         Invalidate(*window, FromRECT(*rect), erase);
     else
         InvalidateClient(*window, erase);
+    // The window's own thread makes up the paint request: wake it if it waits for messages.
+    if (std::this_thread::get_id() != window->thread) win32::drivers::ActiveDriver().wake();
     return TRUE;
 }
 
