@@ -14,7 +14,8 @@ namespace {
 // Windows draws these faces from bitmap fonts whose cells programs lay out by. Their metrics
 // are kept; the glyphs come from a DejaVu face at the pixel size whose advances give the same
 // dialog base units (the rounded average width of "A".."Z" "a".."z": 8 for System, 6 for
-// MS Sans Serif 8 pt).
+// MS Sans Serif 8 pt). MS Sans Serif is a narrow face: dialogs size their controls to its labels,
+// which only the condensed DejaVu face keeps inside them at those base units.
 struct BitmapFace {
     const char* name;
     int pointSize;  // 0: every size
@@ -25,7 +26,7 @@ struct BitmapFace {
 
 constexpr BitmapFace kBitmapFaces[] = {
     {"system", 0, "DejaVu Sans", 12, 16, 13, 3, 7, 14, FW_BOLD},
-    {"ms sans serif", 8, "DejaVu Sans", 9, 13, 11, 2, 5, 11, 0},
+    {"ms sans serif", 8, "DejaVu Sans Condensed", 10, 13, 11, 2, 5, 11, 0},
     {"ms sans serif", 10, "DejaVu Sans", 12, 16, 13, 3, 7, 14, 0},
 };
 
