@@ -71,8 +71,10 @@ GameSession::Dialog GameSession::waitForDialog(const std::string& caption, int u
     return {window, desktop_.geometry(window), unitsWide, unitsHigh};
 }
 
-int GameSession::checkedRadio(const Dialog& dialog, const std::vector<DialogSpot>& radios) {
-    const Image image = desktop_.capture(dialog.window);
+namespace {
+
+int CheckedRadio(const Image& image, const GameSession::Dialog& dialog,
+                 const std::vector<DialogSpot>& radios) {
     int best = -1, bestBlack = -1;
     for (size_t i = 0; i < radios.size(); ++i) {
         const Point middle = dialog.at(radios[i]);
@@ -90,6 +92,15 @@ int GameSession::checkedRadio(const Dialog& dialog, const std::vector<DialogSpot
         }
     }
     return best;
+}
+
+}  // namespace
+
+void GameSession::waitForCheckedRadio(const Dialog& dialog, const std::vector<DialogSpot>& radios,
+                                      int expected) {
+    desktop_.waitForImage(
+        dialog.window, "radio button " + std::to_string(expected) + " checked",
+        [&](const Image& image) { return CheckedRadio(image, dialog, radios) == expected; });
 }
 
 }  // namespace e2e

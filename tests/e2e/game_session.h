@@ -60,8 +60,9 @@ public:
     };
     Dialog waitForDialog(const std::string& caption, int unitsWide, int unitsHigh);
     void clickControl(const Dialog& dialog, DialogSpot spot) { click(dialog.window, dialog.at(spot)); }
-    // The radio button of those given that shows the check: the one with the most black in its box.
-    int checkedRadio(const Dialog& dialog, const std::vector<DialogSpot>& radios);
+    // Waits until the radio button `expected` of those given shows the check: of them, the one
+    // with the most black in its box.
+    void waitForCheckedRadio(const Dialog& dialog, const std::vector<DialogSpot>& radios, int expected);
 
 private:
     VirtualDesktop desktop_;

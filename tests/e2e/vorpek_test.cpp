@@ -99,6 +99,14 @@ protected:
                                 [&](const GameScreen& s) { return s.occupied(column, row); });
     }
 
+    // The first cell still shows the person's disc: no new game has cleared it.
+    void waitForDiscAtTheCorner(const std::string& what) {
+        session_.waitFor(what, [](const GameScreen& s) {
+            const Point centre = s.cellCentre(0, 0);
+            return s.image().at(centre.x, centre.y) == kPlayer0;
+        });
+    }
+
     GameSession::Dialog openDialog(const std::vector<std::pair<int, int>>& path, const DialogTemplate& t) {
         session_.chooseMenu(kGameMenu, path);
         return session_.waitForDialog(t.caption, t.width, t.height);
@@ -194,7 +202,7 @@ TEST_F(GameTest, EachDialogsOkAndCancel) {
             } else {
                 closeDialog(dialog, c.dialog.cancel, c.dialog.caption);
             }
-            EXPECT_TRUE(session_.screen().occupied(0, 0));
+            waitForDiscAtTheCorner("the game going on");
         }
         session_.chooseMenu(c.barItem, c.path);
         closeDialog(session_.waitForDialog(c.dialog.caption, c.dialog.width, c.dialog.height), c.dialog.ok,
@@ -202,7 +210,7 @@ TEST_F(GameTest, EachDialogsOkAndCancel) {
         if (c.okStartsAGame) {
             session_.waitFor("a new game after OK", [](const GameScreen& s) { return FreshBoard(s); });
         } else {
-            EXPECT_TRUE(session_.screen().occupied(0, 0));
+            waitForDiscAtTheCorner("the game going on");
             session_.chooseMenu(kGameMenu, kNew);
             session_.waitFor("a new game", [](const GameScreen& s) { return FreshBoard(s); });
         }
@@ -212,9 +220,9 @@ TEST_F(GameTest, EachDialogsOkAndCancel) {
 TEST_F(GameTest, ADialogShowsTheRememberedChoice) {
     const GameScreen before = session_.screen();
     auto level = openDialog(kLevelDialog, kLevelTemplate);
-    EXPECT_EQ(session_.checkedRadio(level, kLevels), 0);
+    session_.waitForCheckedRadio(level, kLevels, 0);
     session_.clickControl(level, kLevels[2]);
-    EXPECT_EQ(session_.checkedRadio(level, kLevels), 2);
+    session_.waitForCheckedRadio(level, kLevels, 2);
     closeDialog(level, kLevelTemplate.ok, kLevelTemplate.caption);
     // "LEVEL 3" where "LEVEL 1" stood, above the bottom panel.
     const GameScreen after = session_.waitFor("the new level's label", [&](const GameScreen& s) {
@@ -222,13 +230,16 @@ TEST_F(GameTest, ADialogShowsTheRememberedChoice) {
     });
 
     level = openDialog(kLevelDialog, kLevelTemplate);
-    EXPECT_EQ(session_.checkedRadio(level, kLevels), 2);
+    session_.waitForCheckedRadio(level, kLevels, 2);
     session_.clickControl(level, kLevels[1]);
+    session_.waitForCheckedRadio(level, kLevels, 1);
     closeDialog(level, kLevelTemplate.cancel, kLevelTemplate.caption);
     level = openDialog(kLevelDialog, kLevelTemplate);
-    EXPECT_EQ(session_.checkedRadio(level, kLevels), 2) << "Cancel keeps the remembered level";
+    session_.waitForCheckedRadio(level, kLevels, 2);  // Cancel kept the remembered level
     closeDialog(level, kLevelTemplate.cancel, kLevelTemplate.caption);
-    EXPECT_EQ(Patch(session_.screen(), 70, 245, 80, 12), Patch(after, 70, 245, 80, 12));
+    session_.waitFor("the level's label as it was", [&](const GameScreen& s) {
+        return Patch(s, 70, 245, 80, 12) == Patch(after, 70, 245, 80, 12);
+    });
 }
 
 TEST_F(GameTest, ResetScoresClearsTheTallies) {
