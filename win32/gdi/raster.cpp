@@ -60,12 +60,18 @@ struct Span {
 // ellipse when its centre lies inside the ellipse through the box's edges; the middle row(s)
 // always reach the left and right edges and every row holds at least the middle pixel(s), so
 // the figure touches all four sides however thin it is. Rows mirror about both axes, so only
-// the upper half is worked out.
+// the upper half is worked out. Each row also holds its inner part, the pixels covered on all
+// four sides, which the brush fills inside the pen's outline.
+struct EllipseRow {
+    Span outline, inner;
+};
+
 class EllipseRows {
 public:
-    EllipseRows(int w, int h) : h_(h) {
+    EllipseRows(int w, int h) {
         // Reused, and kept for the next figure of the same size: the game draws one size of disc.
         thread_local std::vector<Span> upper;
+        thread_local std::vector<EllipseRow> rows;
         thread_local int width = -1, height = -1;
         if (w != width || h != height) {
             width = w;
@@ -81,18 +87,23 @@ public:
                         : std::min(static_cast<int>(std::ceil(a - halfWidth - 0.5)), (w - 1) / 2);
                 upper[m] = {first, w - 1 - first};
             }
+            const auto span = [&](int i) { return i < 0 || i >= h ? Span{} : upper[std::min(i, h - 1 - i)]; };
+            rows.resize(static_cast<size_t>(h));
+            for (int i = 0; i < h; ++i) {
+                const Span cur = span(i), above = span(i - 1), below = span(i + 1);
+                Span inner{std::max({cur.first + 1, above.first, below.first}),
+                           std::min({cur.last - 1, above.last, below.last})};
+                if (above.empty() || below.empty() || inner.empty()) inner = {};
+                rows[i] = {cur, inner};
+            }
         }
-        upper_ = upper;
+        rows_ = rows;
     }
 
-    Span row(int i) const {
-        if (i < 0 || i >= h_) return {};
-        return upper_[std::min(i, h_ - 1 - i)];
-    }
+    const EllipseRow& operator[](int i) const { return rows_[i]; }
 
 private:
-    int h_;
-    std::span<const Span> upper_;
+    std::span<const EllipseRow> rows_;
 };
 
 Rect Normalized(Rect box) {
@@ -206,24 +217,20 @@ void DrawEllipse(Canvas& canvas, Rect box, Ink pen, Ink brush) {
     const int firstRow = std::max(0, clip.top - box.top),
               endRow = std::min(box.height(), clip.bottom - box.top);
     for (int i = firstRow; i < endRow; ++i) {
-        const Span cur = rows.row(i);
+        const auto& [cur, inner] = rows[i];
         const int y = box.top + i;
         if (!pen) {
             if (brush) px.span(y, box.left + cur.first, box.left + cur.last + 1, *brush);
             continue;
         }
         // The outline is every pixel of the row that is not covered on all four sides.
-        const Span above = rows.row(i - 1), below = rows.row(i + 1);
-        Span inner{std::max({cur.first + 1, above.first, below.first}),
-                   std::min({cur.last - 1, above.last, below.last})};
-        if (above.empty() || below.empty() || inner.empty()) inner = {cur.last + 1, cur.last};
-        if (brush && !inner.empty()) px.span(y, box.left + inner.first, box.left + inner.last + 1, *brush);
         if (inner.empty()) {
             px.span(y, box.left + cur.first, box.left + cur.last + 1, *pen);
-        } else {
-            px.span(y, box.left + cur.first, box.left + inner.first, *pen);
-            px.span(y, box.left + inner.last + 1, box.left + cur.last + 1, *pen);
+            continue;
         }
+        if (brush) px.span(y, box.left + inner.first, box.left + inner.last + 1, *brush);
+        px.span(y, box.left + cur.first, box.left + inner.first, *pen);
+        px.span(y, box.left + inner.last + 1, box.left + cur.last + 1, *pen);
     }
 }
 
