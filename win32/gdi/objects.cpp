@@ -78,6 +78,9 @@ DeviceContext* FindDC(HDC dc) {
 }
 
 void Deselect(HandleTable& table, void* handle) {
+    // A fresh DC's stock objects, which most DCs hold when they go, need no lookup.
+    const DeviceContext& fresh = DefaultState();
+    if (handle == fresh.penHandle || handle == fresh.brushHandle || handle == fresh.fontHandle) return;
     Slot* slot = table.find(handle);
     if (!slot || slot->stock) return;
     if (--slot->selections == 0 && slot->deletePending) table.free(*slot);
