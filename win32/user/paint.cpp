@@ -85,7 +85,7 @@ namespace {
 // of the visible client area. The caller holds WindowLock().
 HDC ClientDCLocked(const Window& window, const Rect* clip) {
     Rect inSurface = ClientRectInSurface(window);
-    Rect visible = VisibleClientInSurface(window);
+    Rect visible = window.child() ? VisibleClientInSurface(window) : inSurface;
     if (clip) visible = visible.intersect(clip->offset(inSurface.left, inSurface.top));
     // A top-level window holds its surface itself: no walk up the table.
     return win32::gdi::CreateSurfaceDC(window.child() ? TopLevelOf(window)->surface : window.surface,
