@@ -251,9 +251,10 @@ TEST_F(GameTest, ResetScoresClearsTheTallies) {
     auto type = openDialog(kTypeDialog, kTypeTemplate);
     session_.clickControl(type, kComputerComputer);
     closeDialog(type, kTypeTemplate.ok, kTypeTemplate.caption);
-    const GameScreen over =
-        session_.waitFor("the end of the game", [](const GameScreen& s) { return GameOver(s, 6); });
-    EXPECT_TRUE(Patch(over, 25, bottom) != zero || Patch(over, 220 - 35, bottom) != zero);
+    // The tallies are the last thing the end of a game draws.
+    session_.waitFor("the end of the game, counted", [&](const GameScreen& s) {
+        return GameOver(s, 6) && (Patch(s, 25, bottom) != zero || Patch(s, 220 - 35, bottom) != zero);
+    });
 
     session_.chooseMenu(kGameMenu, kResetScores);
     const GameScreen reset = session_.waitFor("both tallies at 0", [&](const GameScreen& s) {
