@@ -3,8 +3,6 @@
 namespace win32::gdi {
 namespace {
 
-constexpr int kIndexBits = 24;
-constexpr uintptr_t kIndexMask = (uintptr_t{1} << kIndexBits) - 1;
 static_assert(sizeof(uintptr_t) == 8, "handles carry a 40-bit generation");
 
 // The position of T among the kinds of Object.
@@ -34,16 +32,6 @@ Slot& HandleTable::claim() {
 
 void* HandleTable::handleOf(const Slot& slot) {
     return reinterpret_cast<void*>((slot.generation << kIndexBits) | (slot.index + 1));
-}
-
-Slot* HandleTable::find(const void* handle) {
-    const auto value = reinterpret_cast<uintptr_t>(handle);
-    const uintptr_t index = (value & kIndexMask) - 1;
-    if ((value & kIndexMask) == 0 || index >= size_) return nullptr;
-    Slot& slot = at(index);
-    if (slot.generation != value >> kIndexBits || std::holds_alternative<std::monostate>(slot.object))
-        return nullptr;
-    return &slot;
 }
 
 void HandleTable::free(Slot& slot) {

@@ -42,11 +42,23 @@ public:
         if (!stock) ++live_[slot.object.index()];
         return handleOf(slot);
     }
-    Slot* find(const void* handle);  // nullptr for a handle that is not (or no longer) live
+    // nullptr for a handle that is not (or no longer) live. Inline: every call looks handles up.
+    Slot* find(const void* handle) {
+        const auto value = reinterpret_cast<uintptr_t>(handle);
+        const uintptr_t index = (value & kIndexMask) - 1;
+        if ((value & kIndexMask) == 0 || index >= size_) return nullptr;
+        Slot& slot = at(index);
+        if (slot.generation != value >> kIndexBits || std::holds_alternative<std::monostate>(slot.object))
+            return nullptr;
+        return &slot;
+    }
     void free(Slot& slot);
     ObjectCounts counts() const;
 
 private:
+    static constexpr int kIndexBits = 24;
+    static constexpr uintptr_t kIndexMask = (uintptr_t{1} << kIndexBits) - 1;
+
     Slot& claim();  // an unused slot
     static void* handleOf(const Slot& slot);
 
