@@ -1,12 +1,12 @@
 #include "tests/engine/board_window.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/game_state.h"
 #include "engine/human_move.h"
 #include "engine/new_game.h"
 #include "shell/geometry.h"
+#include "tests/support/pixels.h"
 #include "win32/drivers/headless/desktop.h"
 
 namespace vorpek::testing {
@@ -56,14 +56,7 @@ void BoardTest::SetUp() {
 void BoardTest::TearDown() {
     StopAutoPlayWorker();
     if (!HasFailure()) return;
-    const char* folder = std::getenv("VORPEK_TEST_OUTPUT");
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name) {
-        if (c == '/') c = '_';
-    }
-    std::string path = std::string(folder ? folder : ".") + "/" + name + ".png";
-    win32::headless::SaveWindowPng(mainWindow, path);
+    const std::string path = vorpek::test::SaveFailurePng(mainWindow, "board");
     ADD_FAILURE() << "the window is saved as " << path;
 }
 

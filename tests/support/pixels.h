@@ -9,11 +9,11 @@
 
 namespace vorpek::test {
 
-// The window's PNG under $VORPEK_TEST_OUTPUT, named after the running test and `label`; returns
-// the path written (empty when the variable is unset).
+// The window's PNG at FailureOutputPath(label); returns the path written (empty when it could not
+// be written).
 std::string SaveFailurePng(HWND window, const std::string& label);
 
 // Success when the client pixel at (x, y) has `expected`; on failure the window is saved.
-testing::AssertionResult ClientPixelIs(HWND window, int x, int y, COLORREF expected);
+::testing::AssertionResult ClientPixelIs(HWND window, int x, int y, COLORREF expected);
 
 }  // namespace vorpek::test

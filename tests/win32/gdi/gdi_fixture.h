@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_output.h"
 #include "win32/gdi/dc.h"
 #include "win32/gdi/device_context.h"
 #include "win32/gdi/png.h"
@@ -26,13 +27,8 @@ protected:
     void TearDown() override {
         for (HDC dc : dcs_) DeleteSurfaceDC(dc);
         if (HasFailure() && surface_) {
-            const char* out = std::getenv("VORPEK_TEST_OUTPUT");
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::string name = std::string(info->test_suite_name()) + "." + info->name();
-            for (char& c : name)
-                if (c == '/') c = '_';
             SavePng(*surface_, {0, 0, surface_->width(), surface_->height()},
-                    std::string(out ? out : ".") + "/gdi/" + name + ".png");
+                    vorpek::test::FailureOutputPath("surface", ".png"));
         }
         EXPECT_EQ(LiveObjectCounts(), before_) << "objects leaked or freed twice";
     }
