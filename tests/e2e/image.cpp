@@ -10,11 +10,17 @@
 
 namespace e2e {
 
+std::filesystem::path OutputFolder() {
+    const char* set = std::getenv("VORPEK_TEST_OUTPUT");
+    const std::filesystem::path folder =
+        set ? std::filesystem::path(set) : std::filesystem::temp_directory_path() / "vorpek-test-output";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 std::string SavePng(const Image& image, const std::string& name) {
     if (image.pixels.empty()) return "(no picture: the window was not on the screen)";
-    const char* dir = std::getenv("VORPEK_TEST_OUTPUT");
-    const std::filesystem::path folder = dir ? dir : ".";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = OutputFolder();
     std::string stem = name;
     std::replace(stem.begin(), stem.end(), ' ', '-');
     const std::string path = (folder / (stem + ".png")).string();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,11 @@ struct Image {
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r << 16 | g << 8 | b; }
 
-// Writes the image as a PNG into $VORPEK_TEST_OUTPUT (or the working directory); returns the path.
+// Where tests leave what they saw: $VORPEK_TEST_OUTPUT (set by CTest), else a folder in the
+// system's temporary one, never the working directory. Made when missing.
+std::filesystem::path OutputFolder();
+
+// Writes the image as a PNG into OutputFolder(); returns the path.
 std::string SavePng(const Image& image, const std::string& name);
 
 }  // namespace e2e

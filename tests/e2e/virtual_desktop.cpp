@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <cstring>
 #include <stdexcept>
 
@@ -54,12 +52,9 @@ VirtualDesktop::VirtualDesktop(const std::vector<std::string>& serverOptions) {
                                      "-screen",   "0",          "1024x768x24",
                                      "-nolisten", "tcp",        "-terminate"};
     command.insert(command.end(), serverOptions.begin(), serverOptions.end());
-    const char* output = std::getenv("VORPEK_TEST_OUTPUT");
-    const std::filesystem::path logFolder = output ? output : ".";
-    std::filesystem::create_directories(logFolder);
     server_ = std::make_unique<ChildProcess>(command, std::vector<std::string>{},
                                              std::vector<std::pair<int, int>>{{ready[1], kDisplayFd}},
-                                             (logFolder / "xvfb.log").string());
+                                             (OutputFolder() / "xvfb.log").string());
     close(ready[1]);
     const std::string number = ReadDisplayNumber(ready[0]);
     close(ready[0]);

@@ -71,11 +71,7 @@ std::vector<uint32_t> Patch(const GameScreen& s, int x, int y, int width = 7, in
 }
 
 // Where a test's files go: the program's output, the pictures of failed checks.
-std::string OutputPath(const std::string& name) {
-    const char* folder = std::getenv("VORPEK_TEST_OUTPUT");
-    std::filesystem::create_directories(folder ? folder : ".");
-    return (std::filesystem::path(folder ? folder : ".") / name).string();
-}
+std::string OutputPath(const std::string& name) { return (OutputFolder() / name).string(); }
 
 std::string CurrentTestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
