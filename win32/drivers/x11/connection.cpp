@@ -23,7 +23,6 @@ constexpr std::pair<const char*, Atom Atoms::*> kAtomNames[] = {
     {"WM_PROTOCOLS", &Atoms::wmProtocols},
     {"WM_DELETE_WINDOW", &Atoms::wmDeleteWindow},
     {"WM_STATE", &Atoms::wmState},
-    {"WM_CHANGE_STATE", &Atoms::wmChangeState},
     {"_NET_WM_NAME", &Atoms::netWmName},
     {"_NET_WM_ICON", &Atoms::netWmIcon},
     {"_NET_WM_STATE", &Atoms::netWmState},

@@ -12,7 +12,6 @@ struct Atoms {
     Atom wmProtocols;
     Atom wmDeleteWindow;
     Atom wmState;
-    Atom wmChangeState;
     Atom netWmName;
     Atom netWmIcon;
     Atom netWmState;
