@@ -17,11 +17,22 @@ std::string CppString(std::string_view text) {
             quoted += escape;
         }
     }
-    return quoted + "\"";
+    quoted += '"';
+    return quoted;
 }
 
+// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
 std::string Id(const ResourceId& id) {
-    return id.name.empty() ? "{" + std::to_string(id.ordinal) + ", {}}" : "{0, " + CppString(id.name) + "}";
+    std::string text = "{";
+    if (id.name.empty()) {
+        text += std::to_string(id.ordinal);
+        text += ", {}}";
+    } else {
+        text += "0, ";
+        text += CppString(id.name);
+        text += '}';
+    }
+    return text;
 }
 
 }  // namespace
@@ -51,8 +62,12 @@ std::string GeneratedSource(const CompiledScript& script, std::string_view scrip
     for (size_t i = 0; i < script.resources.size(); ++i) {
         const CompiledResource& resource = script.resources[i];
         out << "    {" << Id(ResourceId{resource.type, {}}) << ", " << Id(resource.name) << ", "
-            << resource.language << ", "
-            << (resource.bytes.empty() ? std::string("{}") : "kData" + std::to_string(i)) << "},\n";
+            << resource.language << ", ";
+        if (resource.bytes.empty())
+            out << "{}";
+        else
+            out << "kData" << i;
+        out << "},\n";
     }
     out << "};\n\n"
         << "struct Registration {\n"
