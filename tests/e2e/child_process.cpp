@@ -2,7 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -37,14 +38,46 @@ std::vector<char*> CStrings(std::vector<std::string>& strings) {
     return pointers;
 }
 
+// Forks and runs the program. Each pair of `fds` gives our descriptor `first` to the child as
+// `second`. The child dies with the thread that started it (PR_SET_PDEATHSIG), so that nothing is
+// left running when a test is killed for taking too long.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
-            posix_spawn_file_actions_t* actions) {
+            std::vector<std::pair<int, int>> fds, const std::string& logFile) {
     std::vector<std::string> args = argv;
     std::vector<std::string> environment = MergedEnvironment(extraEnvironment);
-    pid_t pid;
-    const int error = posix_spawnp(&pid, args[0].c_str(), actions, nullptr, CStrings(args).data(),
-                                   CStrings(environment).data());
-    if (error != 0) throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(error));
+    const std::vector<char*> argp = CStrings(args), envp = CStrings(environment);
+    const int log =
+        logFile.empty() ? -1 : open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (log >= 0) fds.insert(fds.end(), {{log, STDOUT_FILENO}, {log, STDERR_FILENO}});
+    int failure[2];
+    if (pipe2(failure, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only calls that are safe between fork and exec from here on.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        for (auto [from, to] : fds) {
+            if (from == to) {
+                fcntl(to, F_SETFD, 0);
+            } else {
+                dup2(from, to);
+            }
+        }
+        execvpe(argp[0], argp.data(), envp.data());
+        const int error = errno;
+        [[maybe_unused]] ssize_t written = write(failure[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(failure[1]);
+    if (log >= 0) close(log);
+    int error = 0;
+    const bool failed = read(failure[0], &error, sizeof error) == sizeof error;
+    close(failure[0]);
+    if (failed) {
+        waitpid(pid, nullptr, 0);
+        throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(error));
+    }
     return pid;
 }
 
@@ -52,19 +85,9 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
                            const std::vector<std::string>& extraEnvironment,
-                           const std::vector<std::pair<int, int>>& passedFds, const std::string& logFile) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (auto [from, to] : passedFds) posix_spawn_file_actions_adddup2(&actions, from, to);
-    if (!logFile.empty()) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    }
-    pid_ = Spawn(argv, extraEnvironment, &actions);
-    posix_spawn_file_actions_destroy(&actions);
-    pidFd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-}
+                           const std::vector<std::pair<int, int>>& passedFds, const std::string& logFile)
+    : pid_(Spawn(argv, extraEnvironment, passedFds, logFile)),
+      pidFd_(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0))) {}
 
 ChildProcess::~ChildProcess() {
     terminate();
@@ -93,11 +116,7 @@ std::string RunCommand(const std::vector<std::string>& argv,
                        const std::vector<std::string>& extraEnvironment) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    const pid_t pid = Spawn(argv, extraEnvironment, &actions);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = Spawn(argv, extraEnvironment, {{out[1], STDOUT_FILENO}}, {});
     close(out[1]);
     std::string output;
     char buffer[4096];
