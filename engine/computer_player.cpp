@@ -87,15 +87,17 @@ RowMask MatchingAnchors(const Pattern& pattern, const RowMask* discs, int i) {
 void ChooseComputerCell(int* column, int* row) {
     int n = gameState.boardSize;
     int level = gameState.level;
-    RowMask discs[BOARD_GRID_CELLS] = {};
-    for (int i = 0; i < n; i++) {
-        for (int j = 0; j < n; j++) {
-            discs[i] |= RowMask(gameState.board[i][j] == 1) << j;
-        }
-    }
+    // Rows are read into masks only as far as the scan reaches: on a full board it mostly stops in
+    // the first rows. No pattern reaches more than two rows below its anchor.
+    RowMask discs[BOARD_GRID_CELLS];
+    int rowsRead = 0;
     for (const Stage& stage : stages) {
         if (level < stage.minLevel) continue;
         for (int i = 0; i <= n - stage.lastIBack; i++) {
+            for (; rowsRead <= std::min(i + 2, n - 1); rowsRead++) {
+                RowMask& mask = discs[rowsRead] = 0;
+                for (int j = 0; j < n; j++) mask |= RowMask(gameState.board[rowsRead][j] == 1) << j;
+            }
             RowMask byPattern[4] = {};
             RowMask any = 0;
             for (int p = 0; p < stage.patternCount; p++) {
