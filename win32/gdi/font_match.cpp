@@ -14,10 +14,30 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-// Fontconfig loads its configuration on first use and keeps it; lookups take turns, and the
+// Fontconfig over the system's font folder and its cache alone: the full configuration takes
+// several milliseconds to parse, which the window's first frame (it has text) would wait for, and
+// the faces asked for here are named outright, needing none of its aliases. When that folder holds
+// no font, the full configuration serves.
+void LoadConfiguration() {
+    static const char kFontFolder[] =
+        "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts</dir>"
+        "<cachedir>/var/cache/fontconfig</cachedir></fontconfig>";
+    FcConfig* config = FcConfigCreate();
+    bool found = false;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFontFolder), FcTrue) &&
+        FcConfigBuildFonts(config)) {
+        const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+        found = fonts && fonts->nfont > 0 && FcConfigSetCurrent(config);
+    }
+    FcConfigDestroy(config);  // being current, it holds a reference of its own
+    if (!found) FcInit();
+}
+
+// Fontconfig's configuration is loaded on first use and kept; lookups take turns, and the
 // configuration is released at exit so that leak checkers see a clean end.
 struct Session {
     std::mutex lock;
+    Session() { LoadConfiguration(); }
     ~Session() { FcFini(); }
 };
 
