@@ -73,18 +73,20 @@ bool IsWithin(HWND window, HWND ancestor) {
 
 namespace {
 
-// The caller holds WindowLock() or is the user-interface thread.
-WindowPtr Parent(const Window& window) {
+// The caller holds WindowLock() or is the user-interface thread. The walks up the table borrow the
+// table's own records: every GetDC takes them, and copying each one would count its references
+// up and down.
+const WindowPtr* Parent(const Window& window) {
     auto found = Windows().windows.find(window.parent);
-    return found == Windows().windows.end() ? nullptr : found->second;
+    return found == Windows().windows.end() ? nullptr : &found->second;
 }
 
 }  // namespace
 
 WindowPtr TopLevelOf(const Window& window) {
-    WindowPtr top = Windows().windows.at(window.handle);
-    while (top->child()) top = Parent(*top);
-    return top;
+    const WindowPtr* top = &Windows().windows.at(window.handle);
+    while ((*top)->child()) top = Parent(**top);
+    return *top;
 }
 
 int MenuBandHeight(const Window& window) { return !window.child() && window.hasMenuBar ? kMenuBarHeight : 0; }
@@ -99,14 +101,15 @@ Rect ClientRectInSurface(const Window& window) {
         int band = MenuBandHeight(window);
         return {0, band, size.cx, band + size.cy};
     }
-    Rect parent = ClientRectInSurface(*Parent(window));
+    Rect parent = ClientRectInSurface(**Parent(window));
     return Rect{0, 0, size.cx, size.cy}.offset(parent.left + window.rect.left, parent.top + window.rect.top);
 }
 
 Rect VisibleClientInSurface(const Window& window) {
     Rect visible = ClientRectInSurface(window);
-    for (WindowPtr w = window.child() ? Parent(window) : nullptr; w; w = w->child() ? Parent(*w) : nullptr)
-        visible = visible.intersect(ClientRectInSurface(*w));
+    for (const WindowPtr* w = window.child() ? Parent(window) : nullptr; w;
+         w = (*w)->child() ? Parent(**w) : nullptr)
+        visible = visible.intersect(ClientRectInSurface(**w));
     return visible;
 }
 
