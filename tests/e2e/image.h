@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,7 @@ struct Image {
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r << 16 | g << 8 | b; }
 
-// Where tests leave what they saw: $VORPEK_TEST_OUTPUT (set by CTest), else a folder in the
-// system's temporary one, never the working directory. Made when missing.
-std::filesystem::path OutputFolder();
-
-// Writes the image as a PNG into OutputFolder(); returns the path.
+// Writes the image as a PNG into the tests' output folder; returns the path.
 std::string SavePng(const Image& image, const std::string& name);
 
 }  // namespace e2e

@@ -1,4 +1,5 @@
 #include "virtual_desktop.h"
+#include "tests/support/failure_output.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -54,7 +55,7 @@ VirtualDesktop::VirtualDesktop(const std::vector<std::string>& serverOptions) {
     command.insert(command.end(), serverOptions.begin(), serverOptions.end());
     server_ = std::make_unique<ChildProcess>(command, std::vector<std::string>{},
                                              std::vector<std::pair<int, int>>{{ready[1], kDisplayFd}},
-                                             (OutputFolder() / "xvfb.log").string());
+                                             (vorpek::test::FailureOutputFolder() / "xvfb.log").string());
     close(ready[1]);
     const std::string number = ReadDisplayNumber(ready[0]);
     close(ready[0]);

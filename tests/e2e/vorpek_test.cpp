@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "tests/support/failure_output.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -71,7 +72,7 @@ std::vector<uint32_t> Patch(const GameScreen& s, int x, int y, int width = 7, in
 }
 
 // Where a test's files go: the program's output, the pictures of failed checks.
-std::string OutputPath(const std::string& name) { return (OutputFolder() / name).string(); }
+std::string OutputPath(const std::string& name) { return (vorpek::test::FailureOutputFolder() / name).string(); }
 
 std::string CurrentTestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
