@@ -1,6 +1,7 @@
 #include "engine/computer_player.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -66,6 +67,20 @@ const Stage stages[] = {
 // The discs of one row as a mask: bit j for column j, columns 0 to N - 1 only.
 typedef uint32_t RowMask;
 
+// The discs of columns 0 to N - 1 of one board row. Each column's bit comes from a table and is kept
+// by a mask, without a branch or a shift by the column, so the compiler reads several columns at a
+// time.
+RowMask RowDiscs(const int32_t* cells, int n) {
+    static constexpr auto bits = [] {
+        std::array<RowMask, BOARD_GRID_CELLS> b{};
+        for (int j = 0; j < BOARD_GRID_CELLS; j++) b[j] = RowMask(1) << j;
+        return b;
+    }();
+    RowMask mask = 0;
+    for (int j = 0; j < n; j++) mask |= bits[j] & -RowMask(cells[j] == 1);
+    return mask;
+}
+
 // Bit j of the result tells whether the cell `offset` away from anchor [i][j] holds a disc.
 RowMask DiscsAt(const RowMask* discs, int i, Offset offset) {
     RowMask row = discs[i + offset.row];
@@ -94,10 +109,8 @@ void ChooseComputerCell(int* column, int* row) {
     for (const Stage& stage : stages) {
         if (level < stage.minLevel) continue;
         for (int i = 0; i <= n - stage.lastIBack; i++) {
-            for (; rowsRead <= std::min(i + 2, n - 1); rowsRead++) {
-                RowMask& mask = discs[rowsRead] = 0;
-                for (int j = 0; j < n; j++) mask |= RowMask(gameState.board[rowsRead][j] == 1) << j;
-            }
+            for (; rowsRead <= std::min(i + 2, n - 1); rowsRead++)
+                discs[rowsRead] = RowDiscs(gameState.board[rowsRead], n);
             RowMask byPattern[4] = {};
             RowMask any = 0;
             for (int p = 0; p < stage.patternCount; p++) {
