@@ -1,7 +1,5 @@
 #include "shell/panels.h"
 
-#include <atomic>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -16,20 +14,31 @@ namespace {
 // The four places where a panel number stands.
 enum NumberPlace { SCORE_LEFT, SCORE_RIGHT, MATCH_LEFT, MATCH_RIGHT, NUMBER_PLACES };
 
-// The width of the number drawn last at each place. A number only fills its own character cells, so
-// a shorter one drawn over a longer one (a tally of 12 reset to 0) would leave old digits beside it;
-// the part that the new number does not cover is cleared with the ground first.
-std::atomic<int32_t> numberWidth[NUMBER_PLACES];
+// What each place shows: the number drawn there last and its width (0: nothing). A number only
+// fills its own character cells, so a shorter one drawn over a longer one (a tally of 12 reset to
+// 0) would leave old digits beside it; the part that the new number does not cover is cleared with
+// the ground first. A place is drawn by one thread at a time (the score panel by the thread that
+// plays, the match panel under the tally lock or with no worker running), so no lock is needed.
+struct NumberShown {
+    int value;
+    int width;
+};
+NumberShown numberShown[NUMBER_PLACES];
 
 void DrawPanelNumber(NumberPlace place, int x, int y, int value) {
     char text[256];
     sprintf(text, "%d", value);
-    HDC dc = GetDC(mainWindow);
-    SIZE extent;
-    GetTextExtentPoint32A(dc, text, (int)strlen(text), &extent);
-    ReleaseDC(mainWindow, dc);
-    int oldWidth = numberWidth[place].exchange(extent.cx);
-    if (oldWidth > extent.cx) ClearRectangle(mainWindow, x + extent.cx, y, oldWidth - extent.cx, extent.cy);
+    NumberShown& shown = numberShown[place];
+    // The same number again covers exactly what it covered: only a new one is measured.
+    if (shown.width == 0 || shown.value != value) {
+        HDC dc = GetDC(mainWindow);
+        SIZE extent;
+        GetTextExtentPoint32A(dc, text, (int)strlen(text), &extent);
+        ReleaseDC(mainWindow, dc);
+        if (shown.width > extent.cx)
+            ClearRectangle(mainWindow, x + extent.cx, y, shown.width - extent.cx, extent.cy);
+        shown = {value, extent.cx};
+    }
     DrawTextAt(mainWindow, x, y, text);
 }
 
@@ -82,5 +91,5 @@ void DrawClaimedTriangle(HWND window, int column1, int row1, int column2, int ro
 }
 
 void ForgetPanelNumbers() {
-    for (auto& width : numberWidth) width = 0;
+    for (NumberShown& shown : numberShown) shown = {0, 0};
 }
