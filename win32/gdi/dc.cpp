@@ -17,26 +17,29 @@ R WithDC(HDC hdc, R failure, F change) {
 
 }  // namespace
 
-HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, Rect clip) {
+HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, Rect clip, bool crossThread) {
     DeviceContext dc = DefaultState();
     dc.surface = std::move(surface);
     dc.origin = origin;
     dc.clip = clip;
+    dc.crossThread = crossThread;
     HandleTable& table = Handles();
     std::lock_guard lock(table.mutex());
     return static_cast<HDC>(table.add(std::move(dc)));
 }
 
-void DeleteSurfaceDC(HDC hdc) {
+bool DeleteSurfaceDC(HDC hdc) {
     HandleTable& table = Handles();
     std::lock_guard lock(table.mutex());
     Slot* slot = table.find(hdc);
     auto* dc = slot ? std::get_if<DeviceContext>(&slot->object) : nullptr;
-    if (!dc) return;
+    if (!dc) return false;
+    const bool crossThread = dc->crossThread;
     Deselect(table, dc->penHandle);
     Deselect(table, dc->brushHandle);
     Deselect(table, dc->fontHandle);
     table.free(*slot);
+    return crossThread;
 }
 
 }  // namespace win32::gdi

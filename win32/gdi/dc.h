@@ -10,9 +10,11 @@
 namespace win32::gdi {
 
 // A device context in its default state, drawing into `surface`. Logical (0, 0) maps to `origin`
-// (surface pixels) and all drawing is clipped to `clip` (surface pixels).
-HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, Rect clip);
-void DeleteSurfaceDC(HDC dc);
+// (surface pixels) and all drawing is clipped to `clip` (surface pixels). `crossThread` marks a DC
+// taken on a thread other than its window's, whose drawing another thread presents.
+HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, Rect clip, bool crossThread = false);
+// Frees the DC; returns whether it was marked `crossThread`.
+bool DeleteSurfaceDC(HDC dc);
 
 // A font by face name, point size (at 96 dpi) and weight, for the dialog manager, the controls and
 // the menus. Faces that

@@ -48,6 +48,7 @@ struct DeviceContext {
     int bkMode = OPAQUE;
     UINT textAlign = TA_TOP | TA_LEFT | TA_NOUPDATECP;
     POINT position{};  // the current position of MoveToEx/LineTo
+    bool crossThread = false;  // see CreateSurfaceDC
 
     std::optional<uint32_t> penPixel() const {
         return pen.style == PS_NULL ? std::nullopt : std::optional(ToPixel(pen.color));

@@ -89,7 +89,8 @@ HDC ClientDCLocked(const Window& window, const Rect* clip) {
     if (clip) visible = visible.intersect(clip->offset(inSurface.left, inSurface.top));
     // A top-level window holds its surface itself: no walk up the table.
     return win32::gdi::CreateSurfaceDC(window.child() ? TopLevelOf(window)->surface : window.surface,
-                                       {inSurface.left, inSurface.top}, visible);
+                                       {inSurface.left, inSurface.top}, visible,
+                                       std::this_thread::get_id() != window.thread);
 }
 
 HDC ClientDC(const Window& window, const Rect* clip) {
@@ -108,21 +109,13 @@ HDC WINAPI GetDC(HWND handle) {
     return window ? ClientDCLocked(*window, nullptr) : nullptr;
 }
 
-int WINAPI ReleaseDC(HWND handle, HDC dc) {
+int WINAPI ReleaseDC(HWND, HDC dc) {
     if (!dc) return 0;
     // The DC goes even when its window went first: another thread may have drawn in it while the
-    // window was destroyed, and the platform frees a destroyed window's DCs with it.
-    win32::gdi::DeleteSurfaceDC(dc);
-    bool otherThread;
-    {
-        std::lock_guard lock(WindowLock());
-        const Window* window = FindWindowLocked(handle);
-        if (!window) return 1;
-        otherThread = std::this_thread::get_id() != window->thread;
-    }
-    // What another thread drew reaches the screen without waiting for the interface thread to have
-    // something else to do.
-    if (otherThread) win32::drivers::ActiveDriver().wake();
+    // window was destroyed, and the platform frees a destroyed window's DCs with it. What another
+    // thread drew reaches the screen without waiting for the interface thread to have something
+    // else to do.
+    if (win32::gdi::DeleteSurfaceDC(dc)) win32::drivers::ActiveDriver().wake();
     return 1;
 }
 
