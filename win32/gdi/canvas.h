@@ -8,10 +8,28 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "surface.h"
 
 namespace win32::gdi {
+
+// Sets n pixels from p on. Shapes are drawn a few pixels per row, where a store loop's exit is
+// mispredicted on every row: runs go in blocks of four pixels, the last block overlapping the one
+// before it, and shorter runs in two overlapping pairs or one pixel.
+inline void FillRun(uint32_t* p, int n, uint32_t pixel) {
+    if (n >= 4) {
+        const uint32_t block[4] = {pixel, pixel, pixel, pixel};
+        for (int i = 0; i < n - 4; i += 4) std::memcpy(p + i, block, sizeof block);
+        std::memcpy(p + n - 4, block, sizeof block);
+    } else if (n >= 2) {
+        const uint32_t pair[2] = {pixel, pixel};
+        std::memcpy(p, pair, sizeof pair);
+        std::memcpy(p + n - 2, pair, sizeof pair);
+    } else if (n == 1) {
+        *p = pixel;
+    }
+}
 
 // The clipped pixels in logical coordinates. A small value: primitives copy it into their loops
 // so that the compiler keeps it in registers across the pixel stores.
@@ -33,7 +51,7 @@ struct Pixels {
         if (y < clip.top || y >= clip.bottom) return;
         x0 = std::max(x0, clip.left);
         x1 = std::min(x1, clip.right);
-        if (x0 < x1) std::fill(&at(x0, y), &at(x0, y) + (x1 - x0), pixel);
+        FillRun(&at(x0, y), x1 - x0, pixel);
     }
 
     void fill(const Rect& area, uint32_t pixel) const {

@@ -130,9 +130,7 @@ void FillTriangle(const Pixels& px, std::span<const POINT> points, int top, int 
     const int end = std::min<int>(v[2].y, bottom);
     if (y >= end) return;
     CeilStepper along = edge(v[0], v[2], y);
-    // Rows are already within the clip; only the columns are clipped. The figures are small, so a
-    // plain store loop beats a fill routine's set-up; it stores two pixels at a time.
-    const uint64_t pair = uint64_t{brush} << 32 | brush;
+    // Rows are already within the clip; only the columns are clipped.
     uint32_t* row = &px.at(0, y);
     for (int half = 0; half < 2; ++half) {
         const POINT& p = v[half];
@@ -142,9 +140,8 @@ void FillTriangle(const Pixels& px, std::span<const POINT> points, int top, int 
         CeilStepper side = edge(p, q, y);
         for (; y < stop; ++y, along.next(), side.next(), row += px.stride) {
             const int x1 = std::min(std::max(along.value(), side.value()), px.clip.right);
-            int x = std::max(std::min(along.value(), side.value()), px.clip.left);
-            for (; x + 2 <= x1; x += 2) std::memcpy(row + x, &pair, sizeof pair);
-            if (x < x1) row[x] = brush;
+            const int x = std::max(std::min(along.value(), side.value()), px.clip.left);
+            FillRun(row + x, x1 - x, brush);
         }
     }
 }
