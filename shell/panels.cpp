@@ -1,7 +1,7 @@
 #include "shell/panels.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include "engine/game_state.h"
 #include "shell/drawing.h"
@@ -14,31 +14,46 @@ namespace {
 // The four places where a panel number stands.
 enum NumberPlace { SCORE_LEFT, SCORE_RIGHT, MATCH_LEFT, MATCH_RIGHT, NUMBER_PLACES };
 
-// What each place shows: the number drawn there last and its width (0: nothing). A number only
-// fills its own character cells, so a shorter one drawn over a longer one (a tally of 12 reset to
-// 0) would leave old digits beside it; the part that the new number does not cover is cleared with
-// the ground first. A place is drawn by one thread at a time (the score panel by the thread that
-// plays, the match panel under the tally lock or with no worker running), so no lock is needed.
-struct NumberShown {
-    int value;
-    int width;
+// The width of each character a number is written with, and the height of the text, in the font
+// that the numbers are drawn in: a window DC's default font, the system font, which does not
+// change while the program runs. Measured once, at the first number drawn.
+struct NumberFont {
+    int width[256];
+    int height;
 };
-NumberShown numberShown[NUMBER_PLACES];
+
+const NumberFont& MeasureNumberFont() {
+    static const NumberFont font = [] {
+        NumberFont f{};
+        HDC dc = GetDC(mainWindow);
+        SIZE extent{};
+        for (char c : std::string_view("-0123456789")) {
+            GetTextExtentPoint32A(dc, &c, 1, &extent);
+            f.width[(unsigned char)c] = extent.cx;
+        }
+        f.height = extent.cy;
+        ReleaseDC(mainWindow, dc);
+        return f;
+    }();
+    return font;
+}
+
+// The width of each place's number drawn last (0: nothing). A number only fills its own character
+// cells, so a shorter one drawn over a longer one (a tally of 12 reset to 0) would leave old digits
+// beside it; the part that the new number does not cover is cleared with the ground first. A place
+// is drawn by one thread at a time (the score panel by the thread that plays, the match panel
+// under the tally lock or with no worker running), so no lock is needed.
+int numberWidth[NUMBER_PLACES];
 
 void DrawPanelNumber(NumberPlace place, int x, int y, int value) {
     char text[256];
     sprintf(text, "%d", value);
-    NumberShown& shown = numberShown[place];
-    // The same number again covers exactly what it covered: only a new one is measured.
-    if (shown.width == 0 || shown.value != value) {
-        HDC dc = GetDC(mainWindow);
-        SIZE extent;
-        GetTextExtentPoint32A(dc, text, (int)strlen(text), &extent);
-        ReleaseDC(mainWindow, dc);
-        if (shown.width > extent.cx)
-            ClearRectangle(mainWindow, x + extent.cx, y, shown.width - extent.cx, extent.cy);
-        shown = {value, extent.cx};
-    }
+    const NumberFont& font = MeasureNumberFont();
+    int width = 0;
+    for (const char* c = text; *c; c++) width += font.width[(unsigned char)*c];
+    if (numberWidth[place] > width)
+        ClearRectangle(mainWindow, x + width, y, numberWidth[place] - width, font.height);
+    numberWidth[place] = width;
     DrawTextAt(mainWindow, x, y, text);
 }
 
@@ -91,5 +106,5 @@ void DrawClaimedTriangle(HWND window, int column1, int row1, int column2, int ro
 }
 
 void ForgetPanelNumbers() {
-    for (NumberShown& shown : numberShown) shown = {0, 0};
+    for (int& width : numberWidth) width = 0;
 }
