@@ -1,12 +1,13 @@
-// A lock for critical sections of a few dozen instructions, such as the handle table's: taking it
-// is one atomic exchange and releasing it one store, about half of what a mutex costs, which
-// counts when the game makes several GDI calls for every shape it draws.
+// A lock for critical sections of a few dozen instructions, such as the handle table's, a window
+// record's or one drawing call's: taking it is one atomic exchange and releasing it a plain store,
+// half of what a mutex costs, which counts when a program makes several calls for every shape it
+// draws. A thread that finds it taken yields until it is free.
 #pragma once
 
 #include <atomic>
 #include <thread>
 
-namespace win32::gdi {
+namespace win32 {
 
 class SpinLock {
 public:
@@ -20,4 +21,4 @@ private:
     std::atomic<bool> held_{false};
 };
 
-}  // namespace win32::gdi
+}  // namespace win32

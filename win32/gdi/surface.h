@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <mutex>
 #include <span>
 #include <vector>
+
+#include "spin_lock.h"
 
 namespace win32 {
 
@@ -56,7 +57,7 @@ public:
     uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     std::span<const uint32_t> pixels() const { return pixels_; }
 
-    std::mutex& lock() const { return mutex_; }
+    SpinLock& lock() const { return mutex_; }
     void addDamage(const Rect& r);  // caller holds lock()
     Rect takeDamage();              // caller holds lock(); returns and clears the damage
 
@@ -65,7 +66,7 @@ private:
     int height_;
     std::vector<uint32_t> pixels_;
     Rect damage_;
-    mutable std::mutex mutex_;
+    mutable SpinLock mutex_;
 };
 
 }  // namespace win32

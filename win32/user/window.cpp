@@ -22,9 +22,9 @@ Table& Windows() {
 
 }  // namespace
 
-std::mutex& WindowLock() {
-    static std::mutex mutex;
-    return mutex;
+SpinLock& WindowLock() {
+    static SpinLock lock;
+    return lock;
 }
 
 WindowPtr FindWindowRecord(HWND handle) {

@@ -54,7 +54,7 @@ struct Window {
 using WindowPtr = std::shared_ptr<Window>;
 
 // The lock that guards every window's fields (see above).
-std::mutex& WindowLock();
+SpinLock& WindowLock();
 
 WindowPtr FindWindowRecord(HWND handle);  // null for a handle that is not (or no longer) a window
 Window* FindWindowLocked(HWND handle);    // the same, for a caller that holds WindowLock()
