@@ -18,16 +18,20 @@ constexpr size_t kKind = KindIn<T>(static_cast<Object*>(nullptr));
 
 }  // namespace
 
-Slot& HandleTable::claim() {
+Slot* HandleTable::claim() {
     if (!unused_.empty()) {
         const uint32_t index = unused_.back();
         unused_.pop_back();
-        return at(index);
+        return &at(index);
     }
-    if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<Chunk>());
+    if (size_ == kChunk * kChunks) return nullptr;
+    if (size_ % kChunk == 0) {
+        chunks_.push_back(std::make_unique<Chunk>());
+        directory_[chunks_.size() - 1].store(chunks_.back().get(), std::memory_order_release);
+    }
     Slot& slot = at(size_);
     slot.index = static_cast<uint32_t>(size_++);
-    return slot;
+    return &slot;
 }
 
 void* HandleTable::handleOf(const Slot& slot) {
@@ -39,7 +43,8 @@ void HandleTable::free(Slot& slot) {
     slot.object = std::monostate{};
     slot.selections = 0;
     slot.deletePending = false;
-    ++slot.generation;  // the value just freed is never handed out again
+    // The value just freed is never handed out again. A plain store: changes are made under the lock.
+    slot.generation.store(slot.generation.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     unused_.push_back(slot.index);
 }
 

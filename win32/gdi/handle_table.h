@@ -1,12 +1,14 @@
 // The table behind every GDI handle: pens, brushes, fonts and device contexts. A handle encodes a
 // slot and that slot's generation, so a freed handle is recognised as stale instead of reaching
-// whatever object takes the slot next.
+// whatever object takes the slot next. Like the platform, the table holds a bounded number of
+// objects; creating more fails.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <variant>
@@ -23,7 +25,7 @@ using Object = std::variant<std::monostate, Pen, Brush, const Font*, DeviceConte
 struct Slot {
     Object object;
     uint32_t index = 0;
-    uint64_t generation = 1;
+    std::atomic<uint64_t> generation = 1;  // changed under the lock, read by find() without it
     int selections = 0;  // device contexts that have this object selected
     bool stock = false;
     bool deletePending = false;  // deleted while selected: freed when the last selection ends
@@ -33,22 +35,29 @@ class HandleTable {
 public:
     SpinLock& mutex() { return mutex_; }
 
-    // The caller holds mutex() for everything below.
+    // The caller holds mutex() for add, free and counts.
+    // The new object's handle, or nullptr when the table is full.
     template <class T>
     void* add(T object, bool stock = false) {
-        Slot& slot = claim();
-        slot.object.emplace<T>(std::move(object));
-        slot.stock = stock;
-        if (!stock) ++live_[slot.object.index()];
-        return handleOf(slot);
+        Slot* slot = claim();
+        if (!slot) return nullptr;
+        slot->object.emplace<T>(std::move(object));
+        slot->stock = stock;
+        if (!stock) ++live_[slot->object.index()];
+        return handleOf(*slot);
     }
-    // nullptr for a handle that is not (or no longer) live. Inline: every call looks handles up.
-    Slot* find(const void* handle) {
+    // nullptr for a handle that is not (or no longer) live. Without the lock, for a handle that no
+    // other thread frees meanwhile (a device context on the thread that uses it): slots stay in
+    // place and a freed slot's generation has moved on. Inline: every call looks handles up.
+    Slot* find(const void* handle) const {
         const auto value = reinterpret_cast<uintptr_t>(handle);
         const uintptr_t index = (value & kIndexMask) - 1;
-        if ((value & kIndexMask) == 0 || index >= size_) return nullptr;
-        Slot& slot = at(index);
-        if (slot.generation != value >> kIndexBits || std::holds_alternative<std::monostate>(slot.object))
+        if ((value & kIndexMask) == 0 || index >= kChunk * kChunks) return nullptr;
+        Chunk* chunk = directory_[index / kChunk].load(std::memory_order_acquire);
+        if (!chunk) return nullptr;
+        Slot& slot = (*chunk)[index % kChunk];
+        if (slot.generation.load(std::memory_order_acquire) != value >> kIndexBits ||
+            std::holds_alternative<std::monostate>(slot.object))
             return nullptr;
         return &slot;
     }
@@ -59,15 +68,17 @@ private:
     static constexpr int kIndexBits = 24;
     static constexpr uintptr_t kIndexMask = (uintptr_t{1} << kIndexBits) - 1;
 
-    Slot& claim();  // an unused slot
+    Slot* claim();  // an unused slot, or nullptr when the table is full
     static void* handleOf(const Slot& slot);
 
     static constexpr size_t kChunk = 64;
+    static constexpr size_t kChunks = 1024;  // 65,536 objects, the most the platform allows a process
     using Chunk = std::array<Slot, kChunk>;
     Slot& at(size_t index) { return (*chunks_[index / kChunk])[index % kChunk]; }
 
     SpinLock mutex_;
     std::vector<std::unique_ptr<Chunk>> chunks_;  // chunks keep slots in place as the table grows
+    std::array<std::atomic<Chunk*>, kChunks> directory_{};  // chunks_ for find() without the lock
     size_t size_ = 0;
     std::vector<uint32_t> unused_;
     std::array<int, std::variant_size_v<Object>> live_{};  // objects that are not stock, by kind

@@ -71,9 +71,8 @@ HandleTable& Handles() { return TheRegistry().table; }
 const DeviceContext& DefaultState() { return TheRegistry().defaults; }
 
 DeviceContext* FindDC(HDC dc) {
-    HandleTable& table = Handles();
-    std::lock_guard lock(table.mutex());
-    Slot* slot = table.find(dc);
+    // Without the lock: a device context is used and deleted by the thread that holds it.
+    Slot* slot = Handles().find(dc);
     return slot ? std::get_if<DeviceContext>(&slot->object) : nullptr;
 }
 

@@ -13,7 +13,7 @@ HandleTable& Handles();
 // The state of a fresh device context: the stock black pen, white brush and system font.
 const DeviceContext& DefaultState();
 
-// A live device context, or nullptr. The pointer stays valid until the DC is deleted.
+// A live device context, or nullptr. The pointer stays valid until the DC is deleted. Takes no lock.
 DeviceContext* FindDC(HDC dc);
 
 // Ends one selection of `handle`; frees it when it was deleted while selected. Caller holds the lock.
