@@ -146,18 +146,14 @@ void FillTriangle(const Pixels& px, std::span<const POINT> points, int top, int 
     }
 }
 
-}  // namespace
-
-void DrawLine(Canvas& canvas, POINT from, POINT to, uint32_t pixel) {
+// The pixels of a line; the caller has marked its box as drawn in.
+void PlotLine(const Pixels& px, POINT from, POINT to, uint32_t pixel) {
     const int64_t dx = to.x - from.x, dy = to.y - from.y;
     const int64_t adx = std::llabs(dx), ady = std::llabs(dy);
     // Along the major axis one pixel per step; across it the nearest pixel, where a tie between
     // two goes to the one with the smaller coordinate (the upper, or the left): the offset at
     // step k is ceil(k * minor / major - 1/2).
     if (dx == 0 && dy == 0) return;
-    const Pixels px = canvas.pixels();
-    canvas.touch({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
-                  std::max(from.y, to.y) + 1});
     if (dy == 0) {
         const int64_t x0 = dx > 0 ? from.x : to.x + 1;
         px.span(from.y, static_cast<int>(x0), static_cast<int>(x0 + adx), pixel);
@@ -188,6 +184,14 @@ void DrawLine(Canvas& canvas, POINT from, POINT to, uint32_t pixel) {
     } else {
         walk([&](int x, int y) { px.plot(x, y, pixel); });
     }
+}
+
+}  // namespace
+
+void DrawLine(Canvas& canvas, POINT from, POINT to, uint32_t pixel) {
+    canvas.touch({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
+                  std::max(from.y, to.y) + 1});
+    PlotLine(canvas.pixels(), from, to, pixel);
 }
 
 void DrawRectangle(Canvas& canvas, Rect box, Ink pen, Ink brush) {
@@ -241,8 +245,12 @@ void DrawPolygon(Canvas& canvas, std::span<const POINT> points, Ink pen, Ink bru
             points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.y < b.y; });
         const auto [left, right] = std::minmax_element(
             points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.x < b.x; });
-        canvas.touch({left->x, low->y, right->x, high->y});
+        // The fill leaves out the right and bottom edges, which the outline covers.
+        canvas.touch({left->x, low->y, right->x + (pen ? 1 : 0), high->y + (pen ? 1 : 0)});
         FillTriangle(canvas.pixels(), points, canvas.clip().top, canvas.clip().bottom, *brush);
+        if (pen)
+            for (size_t i = 0; i < 3; ++i) PlotLine(canvas.pixels(), points[i], points[(i + 1) % 3], *pen);
+        return;
     } else if (brush) {
         const int clipTop = canvas.clip().top;
         int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
