@@ -1,6 +1,7 @@
 // Device contexts over a surface, and the attribute calls that return the previous value.
 #include "dc.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "objects.h"
@@ -15,16 +16,72 @@ R WithDC(HDC hdc, R failure, F change) {
     return dc ? change(*dc) : failure;
 }
 
+// Device contexts given back, kept with their surface for the next DC on the same surface, as the
+// platform keeps a cache of window DCs: a program takes and gives back a DC for every shape it
+// draws, and a kept one is reset instead of built, with no count of its surface's owners changed.
+// Guarded by the handle table's lock.
+class IdleDCs {
+public:
+    // A kept DC on `surface`, taken out of the list, or nullptr. DCs whose surface has no other
+    // owner left (its window is gone) are freed on the way.
+    Slot* take(HandleTable& table, const Surface* surface) {
+        for (size_t i = 0; i < count_;) {
+            DeviceContext& dc = std::get<DeviceContext>(slots_[i]->object);
+            if (dc.surface.get() == surface) return remove(i);
+            if (dc.surface.use_count() == 1)
+                table.free(*remove(i));
+            else
+                ++i;
+        }
+        return nullptr;
+    }
+
+    // Keeps a retired DC, freeing the one kept longest when the list is full.
+    void keep(HandleTable& table, Slot* slot) {
+        if (count_ == kKept) table.free(*remove(0));
+        slots_[count_++] = slot;
+    }
+
+private:
+    static constexpr size_t kKept = 8;  // DCs in use at once: nested ones on a few threads
+
+    Slot* remove(size_t i) {
+        Slot* slot = slots_[i];
+        std::copy(slots_ + i + 1, slots_ + count_, slots_ + i);
+        --count_;
+        return slot;
+    }
+
+    Slot* slots_[kKept] = {};
+    size_t count_ = 0;
+};
+
+IdleDCs& Idle() {
+    static IdleDCs idle;  // trivially destroyed: DCs may still be given back while the process exits
+    return idle;
+}
+
 }  // namespace
 
-HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, Rect clip, bool crossThread) {
-    DeviceContext dc = DefaultState();
-    dc.surface = std::move(surface);
-    dc.origin = origin;
-    dc.clip = clip;
-    dc.crossThread = crossThread;
+HDC CreateSurfaceDC(const std::shared_ptr<Surface>& surface, POINT origin, Rect clip, bool crossThread) {
     HandleTable& table = Handles();
     std::lock_guard lock(table.mutex());
+    const auto place = [&](DeviceContext& dc) {
+        dc.origin = origin;
+        dc.clip = clip;
+        dc.crossThread = crossThread;
+    };
+    if (Slot* slot = Idle().take(table, surface.get())) {
+        DeviceContext& dc = std::get<DeviceContext>(slot->object);
+        std::shared_ptr<Surface> kept = std::move(dc.surface);
+        dc = DefaultState();
+        dc.surface = std::move(kept);
+        place(dc);
+        return static_cast<HDC>(table.revive(*slot));
+    }
+    DeviceContext dc = DefaultState();
+    dc.surface = surface;
+    place(dc);
     return static_cast<HDC>(table.add(std::move(dc)));
 }
 
@@ -38,7 +95,13 @@ bool DeleteSurfaceDC(HDC hdc) {
     Deselect(table, dc->penHandle);
     Deselect(table, dc->brushHandle);
     Deselect(table, dc->fontHandle);
-    table.free(*slot);
+    // A DC that is its surface's last owner takes the surface with it.
+    if (dc->surface.use_count() > 1) {
+        table.retire(*slot);
+        Idle().keep(table, slot);
+    } else {
+        table.free(*slot);
+    }
     return crossThread;
 }
 

@@ -12,7 +12,8 @@ namespace win32::gdi {
 // A device context in its default state, drawing into `surface`. Logical (0, 0) maps to `origin`
 // (surface pixels) and all drawing is clipped to `clip` (surface pixels). `crossThread` marks a DC
 // taken on a thread other than its window's, whose drawing another thread presents.
-HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, Rect clip, bool crossThread = false);
+HDC CreateSurfaceDC(const std::shared_ptr<Surface>& surface, POINT origin, Rect clip,
+                    bool crossThread = false);
 // Frees the DC; returns whether it was marked `crossThread`.
 bool DeleteSurfaceDC(HDC dc);
 

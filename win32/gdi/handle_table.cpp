@@ -38,14 +38,31 @@ void* HandleTable::handleOf(const Slot& slot) {
     return reinterpret_cast<void*>((slot.generation << kIndexBits) | (slot.index + 1));
 }
 
+void HandleTable::nextGeneration(Slot& slot) {
+    // The handle's value is never handed out again. A plain store: changes are made under the lock.
+    slot.generation.store(slot.generation.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+}
+
 void HandleTable::free(Slot& slot) {
-    --live_[slot.object.index()];
+    if (!slot.retired) --live_[slot.object.index()];
     slot.object = std::monostate{};
     slot.selections = 0;
     slot.deletePending = false;
-    // The value just freed is never handed out again. A plain store: changes are made under the lock.
-    slot.generation.store(slot.generation.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    slot.retired = false;
+    nextGeneration(slot);
     unused_.push_back(slot.index);
+}
+
+void HandleTable::retire(Slot& slot) {
+    --live_[slot.object.index()];
+    slot.retired = true;
+    nextGeneration(slot);
+}
+
+void* HandleTable::revive(Slot& slot) {
+    ++live_[slot.object.index()];
+    slot.retired = false;
+    return handleOf(slot);
 }
 
 ObjectCounts HandleTable::counts() const {

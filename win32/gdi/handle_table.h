@@ -29,6 +29,7 @@ struct Slot {
     int selections = 0;  // device contexts that have this object selected
     bool stock = false;
     bool deletePending = false;  // deleted while selected: freed when the last selection ends
+    bool retired = false;        // see HandleTable::retire
 };
 
 class HandleTable {
@@ -61,7 +62,11 @@ public:
             return nullptr;
         return &slot;
     }
-    void free(Slot& slot);
+    void free(Slot& slot);  // a live or a retired slot
+    // The slot's handle goes stale and its object stops counting as live, but stays in the slot,
+    // to be revived under a new handle.
+    void retire(Slot& slot);
+    void* revive(Slot& slot);
     ObjectCounts counts() const;
 
 private:
@@ -70,6 +75,7 @@ private:
 
     Slot* claim();  // an unused slot, or nullptr when the table is full
     static void* handleOf(const Slot& slot);
+    static void nextGeneration(Slot& slot);
 
     static constexpr size_t kChunk = 64;
     static constexpr size_t kChunks = 1024;  // 65,536 objects, the most the platform allows a process

@@ -1,5 +1,7 @@
 // Device-context defaults, selection and deletion of pens and brushes, and handle lifetimes.
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "gdi_fixture.h"
 
@@ -138,6 +140,57 @@ TEST_F(ObjectsTest, LiveCountsFollowCreationAndDeletion) {
     DeleteObject(pen);
     DeleteObject(brush);
     DeleteObject(font);
+}
+
+TEST_F(ObjectsTest, ADcGivenBackAndTakenAgainStartsAfresh) {
+    NewSurface(20, 20);
+    for (int round = 0; round < 3; ++round) {
+        HDC dc = CreateSurfaceDC(surface_, {0, 0}, {0, 0, 20, 20});
+        HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
+        HBRUSH brush = CreateSolidBrush(RGB(0, 255, 0));
+        EXPECT_EQ(SelectObject(dc, pen), GetStockObject(BLACK_PEN)) << round;
+        EXPECT_EQ(SelectObject(dc, brush), GetStockObject(WHITE_BRUSH)) << round;
+        EXPECT_EQ(SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT)), GetStockObject(SYSTEM_FONT)) << round;
+        EXPECT_EQ(SetTextColor(dc, RGB(1, 2, 3)), RGB(0, 0, 0)) << round;
+        EXPECT_EQ(SetBkColor(dc, RGB(4, 5, 6)), RGB(255, 255, 255)) << round;
+        EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE) << round;
+        EXPECT_EQ(SetTextAlign(dc, TA_BASELINE), UINT{TA_TOP | TA_LEFT}) << round;
+        POINT cp{-1, -1};
+        MoveToEx(dc, 7, 7, &cp);
+        EXPECT_EQ(cp, (POINT{0, 0})) << round;
+        // Given back with its pen and brush selected and already deleted: they go with it.
+        DeleteObject(pen);
+        DeleteObject(brush);
+        DeleteSurfaceDC(dc);
+        EXPECT_FALSE(SetBkMode(dc, OPAQUE)) << "the handle given back is stale, round " << round;
+    }
+}
+
+TEST_F(ObjectsTest, ADcGivenBackKeepsNoSurfaceWhoseOwnerIsGone) {
+    auto owned = std::make_shared<Surface>(8, 8);
+    const std::weak_ptr<Surface> watched = owned;
+    // The last owner's DC frees the surface when given back.
+    DeleteSurfaceDC(CreateSurfaceDC(std::make_shared<Surface>(8, 8), {0, 0}, {0, 0, 8, 8}));
+    // A DC given back while its window still holds the surface keeps it only until that owner goes
+    // and another DC is taken.
+    DeleteSurfaceDC(CreateSurfaceDC(owned, {0, 0}, {0, 0, 8, 8}));
+    owned.reset();
+    NewSurface(4, 4);
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(ObjectsTest, TheTableRefusesObjectsBeyondItsBound) {
+    std::vector<HBRUSH> brushes;
+    while (HBRUSH brush = CreateSolidBrush(0)) {
+        brushes.push_back(brush);
+        ASSERT_LE(brushes.size(), 65536u);
+    }
+    EXPECT_GT(brushes.size(), 65000u);
+    EXPECT_EQ(CreatePen(PS_SOLID, 0, 0), nullptr);
+    DeleteObject(brushes.back());
+    brushes.back() = CreateSolidBrush(0);
+    EXPECT_NE(brushes.back(), nullptr) << "a deleted object makes room";
+    for (HBRUSH brush : brushes) DeleteObject(brush);
 }
 
 }  // namespace
