@@ -43,7 +43,7 @@ struct Stage {
 };
 
 // clang-format off
-const Stage stages[] = {
+constexpr Stage stages[] = {
     // Stage 1, level 4 only: anchors i from 0 to N - 3, j from 1 to N - 2.
     {4, 3, 1, 1, {
         {4, 0, 0, 4, {{0, 0}, {1, -1}, {1, 1}, {2, 1}}, {1, 0}},  // A: discs above, left, right and below right
@@ -94,43 +94,78 @@ RowMask MatchingAnchors(const Pattern& pattern, const RowMask* discs, int i) {
     return anchors;
 }
 
+// Every pattern holds a disc at its anchor, so a row without discs anchors no match.
+constexpr bool AnchorsOccupied() {
+    for (const Stage& stage : stages)
+        for (int p = 0; p < stage.patternCount; p++) {
+            const Pattern& pattern = stage.patterns[p];
+            if (std::none_of(pattern.occupied, pattern.occupied + pattern.occupiedCount,
+                             [](Offset o) { return o.row == 0 && o.column == 0; }))
+                return false;
+        }
+    return true;
+}
+static_assert(AnchorsOccupied());
+
+// The board's rows as masks, read only as far as the scan reaches: on a full board it mostly stops
+// in the first rows.
+struct Rows {
+    explicit Rows(int boardSize) : n(boardSize) {}
+
+    int n;
+    int read = 0;
+    RowMask discs[BOARD_GRID_CELLS];
+
+    // Reads the rows up to `last`.
+    void readTo(int last) {
+        for (; read <= last; read++) discs[read] = RowDiscs(gameState.board[read], n);
+    }
+};
+
+// Scans stage S over all its anchors, and returns whether a pattern matched, its chosen cell in
+// (column, row). The stage is a template argument so that its patterns' offsets are constants.
+template <size_t S>
+bool ScanStage(int level, Rows& rows, int* column, int* row) {
+    constexpr const Stage& stage = stages[S];
+    if (level < stage.minLevel) return false;
+    const int n = rows.n;
+    for (int i = 0; i <= n - stage.lastIBack; i++) {
+        // No pattern reaches more than two rows below its anchor.
+        rows.readTo(std::min(i + 2, n - 1));
+        if (rows.discs[i] == 0) continue;
+        RowMask byPattern[stage.patternCount] = {};
+        RowMask any = 0;
+        for (int p = 0; p < stage.patternCount; p++) {
+            const Pattern& pattern = stage.patterns[p];
+            if (level < pattern.minLevel || i < pattern.minI) continue;
+            int firstJ = std::max(stage.firstJ, pattern.minJ);
+            RowMask range = (RowMask(1) << (n - 1)) - (RowMask(1) << firstJ);  // j from firstJ to N - 2
+            byPattern[p] = MatchingAnchors(pattern, rows.discs, i) & range;
+            any |= byPattern[p];
+        }
+        if (any == 0) continue;
+        int j = std::countr_zero(any);
+        for (int p = 0;; p++) {
+            if ((byPattern[p] >> j & 1) == 0) continue;
+            *row = i + stage.patterns[p].chosen.row;
+            *column = j + stage.patterns[p].chosen.column;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // The patterns are matched a whole row of anchors at a time, on masks of the rows' discs; the first
 // match in the order of the scan is the lowest anchor of the row that any pattern matches, and at
 // that anchor the first of those patterns.
 void ChooseComputerCell(int* column, int* row) {
-    int n = gameState.boardSize;
     int level = gameState.level;
-    // Rows are read into masks only as far as the scan reaches: on a full board it mostly stops in
-    // the first rows. No pattern reaches more than two rows below its anchor.
-    RowMask discs[BOARD_GRID_CELLS];
-    int rowsRead = 0;
-    for (const Stage& stage : stages) {
-        if (level < stage.minLevel) continue;
-        for (int i = 0; i <= n - stage.lastIBack; i++) {
-            for (; rowsRead <= std::min(i + 2, n - 1); rowsRead++)
-                discs[rowsRead] = RowDiscs(gameState.board[rowsRead], n);
-            RowMask byPattern[4] = {};
-            RowMask any = 0;
-            for (int p = 0; p < stage.patternCount; p++) {
-                const Pattern& pattern = stage.patterns[p];
-                if (level < pattern.minLevel || i < pattern.minI) continue;
-                int firstJ = std::max(stage.firstJ, pattern.minJ);
-                RowMask range = (RowMask(1) << (n - 1)) - (RowMask(1) << firstJ);  // j from firstJ to N - 2
-                byPattern[p] = MatchingAnchors(pattern, discs, i) & range;
-                any |= byPattern[p];
-            }
-            if (any == 0) continue;
-            int j = std::countr_zero(any);
-            for (int p = 0;; p++) {
-                if ((byPattern[p] >> j & 1) == 0) continue;
-                *row = i + stage.patterns[p].chosen.row;
-                *column = j + stage.patterns[p].chosen.column;
-                return;
-            }
-        }
-    }
+    Rows rows(gameState.boardSize);
+    static_assert(std::size(stages) == 3);
+    ScanStage<0>(level, rows, column, row) || ScanStage<1>(level, rows, column, row) ||
+        ScanStage<2>(level, rows, column, row);
 }
 
 void PlayComputerMove() {
