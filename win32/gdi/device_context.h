@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "surface.h"
 
@@ -27,6 +26,22 @@ struct Brush {
 // COLORREF is 0x00BBGGRR; surface pixels are 0x00RRGGBB.
 constexpr uint32_t ToPixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 constexpr COLORREF ToColorRef(uint32_t pixel) { return RGB(pixel >> 16, pixel >> 8, pixel); }
+
+// The pixel a pen or brush draws, or none (PS_NULL, NULL_BRUSH). One 32-bit value with a mark for
+// none that no pixel has, so that it goes to the rasterizer in a register: an optional is built on
+// the stack and read back whole, which stalls on every shape.
+class Ink {
+public:
+    constexpr Ink() = default;
+    constexpr Ink(uint32_t pixel) : value_(pixel) {}
+
+    constexpr explicit operator bool() const { return value_ != kNone; }
+    constexpr uint32_t operator*() const { return value_; }
+
+private:
+    static constexpr uint32_t kNone = 0xFF000000;  // pixels are 0x00RRGGBB
+    uint32_t value_ = kNone;
+};
 
 // Only the thread that uses a device context reads or changes its attributes; the selected
 // objects change under the handle table's lock, and each selection keeps a copy of what drawing
@@ -50,12 +65,8 @@ struct DeviceContext {
     POINT position{};  // the current position of MoveToEx/LineTo
     bool crossThread = false;  // see CreateSurfaceDC
 
-    std::optional<uint32_t> penPixel() const {
-        return pen.style == PS_NULL ? std::nullopt : std::optional(ToPixel(pen.color));
-    }
-    std::optional<uint32_t> brushPixel() const {
-        return brush.hollow ? std::nullopt : std::optional(ToPixel(brush.color));
-    }
+    Ink penPixel() const { return pen.style == PS_NULL ? Ink() : Ink(ToPixel(pen.color)); }
+    Ink brushPixel() const { return brush.hollow ? Ink() : Ink(ToPixel(brush.color)); }
 };
 
 }  // namespace win32::gdi

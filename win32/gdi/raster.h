@@ -1,18 +1,16 @@
 // The rasterizer: lines, rectangles, ellipses and polygons on a canvas, in logical coordinates.
-// An absent pen or brush colour (PS_NULL, NULL_BRUSH) leaves out the outline or the fill.
+// An absent pen or brush ink (PS_NULL, NULL_BRUSH) leaves out the outline or the fill.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "canvas.h"
+#include "device_context.h"
 
 namespace win32::gdi {
-
-using Ink = std::optional<uint32_t>;
 
 // One-pixel line by the diamond rule: the start pixel is drawn, the end pixel is not.
 void DrawLine(Canvas& canvas, POINT from, POINT to, uint32_t pixel);
