@@ -238,55 +238,66 @@ void DrawEllipse(Canvas& canvas, Rect box, Ink pen, Ink brush) {
     }
 }
 
+namespace {
+
+// Any polygon's fill by the alternate rule: each row filled between pairs of edge crossings.
+[[gnu::noinline]] void FillPolygon(Canvas& canvas, std::span<const POINT> points, uint32_t brush) {
+    const size_t n = points.size();
+    const int clipTop = canvas.clip().top;
+    int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
+    thread_local std::vector<Edge> edges;  // reused: no allocation per polygon
+    thread_local std::vector<int> crossings;
+    edges.clear();
+    for (size_t i = 0; i < n; ++i) {
+        POINT p = points[i], q = points[(i + 1) % n];
+        left = std::min<int>(left, p.x);
+        right = std::max<int>(right, p.x);
+        if (p.y == q.y) continue;
+        if (p.y > q.y) std::swap(p, q);
+        const int first = std::max<int>(p.y, clipTop);
+        const int64_t dx = q.x - p.x, dy = q.y - p.y;
+        edges.push_back({p.y, q.y, CeilStepper(p.x, (first - p.y) * dx, dx, dy)});
+        top = std::min<int>(top, first);
+        bottom = std::max<int>(bottom, q.y);
+    }
+    bottom = std::min(bottom, canvas.clip().bottom);
+    canvas.touch({left, top, right, bottom});
+    const Pixels px = canvas.pixels();
+    crossings.resize(edges.size());
+    for (int y = top; y < bottom; ++y) {
+        // The row's crossings in order (insertion: rows cross only a few edges).
+        size_t count = 0;
+        for (Edge& e : edges) {
+            if (y < e.top || y >= e.bottom) continue;
+            const int x = e.x.value();
+            e.x.next();
+            size_t k = count++;
+            for (; k > 0 && crossings[k - 1] > x; --k) crossings[k] = crossings[k - 1];
+            crossings[k] = x;
+        }
+        for (size_t k = 0; k + 1 < count; k += 2) px.span(y, crossings[k], crossings[k + 1], brush);
+    }
+}
+
+// A filled triangle, the common polygon, with its outline: one box marked drawn for both.
+void DrawTriangle(Canvas& canvas, std::span<const POINT> points, Ink pen, uint32_t brush) {
+    const auto [low, high] = std::minmax_element(
+        points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.y < b.y; });
+    const auto [left, right] = std::minmax_element(
+        points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.x < b.x; });
+    // The fill leaves out the right and bottom edges, which the outline covers.
+    canvas.touch({left->x, low->y, right->x + (pen ? 1 : 0), high->y + (pen ? 1 : 0)});
+    FillTriangle(canvas.pixels(), points, canvas.clip().top, canvas.clip().bottom, brush);
+    if (pen)
+        for (size_t i = 0; i < 3; ++i) PlotLine(canvas.pixels(), points[i], points[(i + 1) % 3], *pen);
+}
+
+}  // namespace
+
 void DrawPolygon(Canvas& canvas, std::span<const POINT> points, Ink pen, Ink brush) {
     const size_t n = points.size();
-    if (brush && n == 3) {
-        const auto [low, high] = std::minmax_element(
-            points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.y < b.y; });
-        const auto [left, right] = std::minmax_element(
-            points.begin(), points.end(), [](const POINT& a, const POINT& b) { return a.x < b.x; });
-        // The fill leaves out the right and bottom edges, which the outline covers.
-        canvas.touch({left->x, low->y, right->x + (pen ? 1 : 0), high->y + (pen ? 1 : 0)});
-        FillTriangle(canvas.pixels(), points, canvas.clip().top, canvas.clip().bottom, *brush);
-        if (pen)
-            for (size_t i = 0; i < 3; ++i) PlotLine(canvas.pixels(), points[i], points[(i + 1) % 3], *pen);
-        return;
-    } else if (brush) {
-        const int clipTop = canvas.clip().top;
-        int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
-        thread_local std::vector<Edge> edges;  // reused: no allocation per polygon
-        thread_local std::vector<int> crossings;
-        edges.clear();
-        for (size_t i = 0; i < n; ++i) {
-            POINT p = points[i], q = points[(i + 1) % n];
-            left = std::min<int>(left, p.x);
-            right = std::max<int>(right, p.x);
-            if (p.y == q.y) continue;
-            if (p.y > q.y) std::swap(p, q);
-            const int first = std::max<int>(p.y, clipTop);
-            const int64_t dx = q.x - p.x, dy = q.y - p.y;
-            edges.push_back({p.y, q.y, CeilStepper(p.x, (first - p.y) * dx, dx, dy)});
-            top = std::min<int>(top, first);
-            bottom = std::max<int>(bottom, q.y);
-        }
-        bottom = std::min(bottom, canvas.clip().bottom);
-        canvas.touch({left, top, right, bottom});
-        const Pixels px = canvas.pixels();
-        crossings.resize(edges.size());
-        for (int y = top; y < bottom; ++y) {
-            // The row's crossings in order (insertion: rows cross only a few edges).
-            size_t count = 0;
-            for (Edge& e : edges) {
-                if (y < e.top || y >= e.bottom) continue;
-                const int x = e.x.value();
-                e.x.next();
-                size_t k = count++;
-                for (; k > 0 && crossings[k - 1] > x; --k) crossings[k] = crossings[k - 1];
-                crossings[k] = x;
-            }
-            for (size_t k = 0; k + 1 < count; k += 2) px.span(y, crossings[k], crossings[k + 1], *brush);
-        }
-    }
+    if (brush && n == 3) return DrawTriangle(canvas, points, pen, *brush);
+    if (brush) FillPolygon(canvas, points, *brush);
     if (pen)
         for (size_t i = 0; i < n; ++i) DrawLine(canvas, points[i], points[(i + 1) % n], *pen);
 }

@@ -20,8 +20,6 @@ void Surface::resize(int width, int height) {
     damage_ = damage_.intersect({0, 0, width, height});
 }
 
-void Surface::addDamage(const Rect& r) { damage_ = damage_.unite(r.intersect({0, 0, width_, height_})); }
-
 Rect Surface::takeDamage() { return std::exchange(damage_, Rect{}); }
 
 }  // namespace win32

@@ -58,7 +58,8 @@ public:
     std::span<const uint32_t> pixels() const { return pixels_; }
 
     SpinLock& lock() const { return mutex_; }
-    void addDamage(const Rect& r);  // caller holds lock()
+    // The caller holds lock(). Inline: every drawing call adds its box.
+    void addDamage(const Rect& r) { damage_ = damage_.unite(r.intersect({0, 0, width_, height_})); }
     Rect takeDamage();              // caller holds lock(); returns and clears the damage
 
 private:
