@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/claims.h"
 #include "engine/end_of_game.h"
@@ -87,12 +88,6 @@ RowMask DiscsAt(const RowMask* discs, int i, Offset offset) {
     return offset.column >= 0 ? row >> offset.column : row << -offset.column;
 }
 
-// The anchors j of row i at which the pattern matches, as a mask.
-RowMask MatchingAnchors(const Pattern& pattern, const RowMask* discs, int i) {
-    RowMask anchors = ~DiscsAt(discs, i, pattern.chosen);
-    for (int k = 0; k < pattern.occupiedCount; k++) anchors &= DiscsAt(discs, i, pattern.occupied[k]);
-    return anchors;
-}
 
 // Every pattern holds a disc at its anchor, so a row without discs anchors no match.
 constexpr bool AnchorsOccupied() {
@@ -122,8 +117,24 @@ struct Rows {
     }
 };
 
+// The anchors j of row i at which pattern P of stage S matches, as a mask. The stage and the
+// pattern are template arguments, so that the offsets are constants and the loops unrolled.
+template <size_t S, size_t P>
+RowMask MatchingAnchors(int level, const Rows& rows, int i) {
+    constexpr const Stage& stage = stages[S];
+    constexpr const Pattern& pattern = stage.patterns[P];
+    if (level < pattern.minLevel || i < pattern.minI) return 0;
+    constexpr int firstJ = std::max(stage.firstJ, pattern.minJ);
+    RowMask range = (RowMask(1) << (rows.n - 1)) - (RowMask(1) << firstJ);  // j from firstJ to N - 2
+    RowMask anchors = ~DiscsAt(rows.discs, i, pattern.chosen) & range;
+    [&]<size_t... K>(std::index_sequence<K...>) {
+        ((anchors &= DiscsAt(rows.discs, i, stages[S].patterns[P].occupied[K])), ...);
+    }(std::make_index_sequence<stages[S].patterns[P].occupiedCount>());
+    return anchors;
+}
+
 // Scans stage S over all its anchors, and returns whether a pattern matched, its chosen cell in
-// (column, row). The stage is a template argument so that its patterns' offsets are constants.
+// (column, row).
 template <size_t S>
 bool ScanStage(int level, Rows& rows, int* column, int* row) {
     constexpr const Stage& stage = stages[S];
@@ -133,16 +144,11 @@ bool ScanStage(int level, Rows& rows, int* column, int* row) {
         // No pattern reaches more than two rows below its anchor.
         rows.readTo(std::min(i + 2, n - 1));
         if (rows.discs[i] == 0) continue;
-        RowMask byPattern[stage.patternCount] = {};
+        RowMask byPattern[stage.patternCount];
         RowMask any = 0;
-        for (int p = 0; p < stage.patternCount; p++) {
-            const Pattern& pattern = stage.patterns[p];
-            if (level < pattern.minLevel || i < pattern.minI) continue;
-            int firstJ = std::max(stage.firstJ, pattern.minJ);
-            RowMask range = (RowMask(1) << (n - 1)) - (RowMask(1) << firstJ);  // j from firstJ to N - 2
-            byPattern[p] = MatchingAnchors(pattern, rows.discs, i) & range;
-            any |= byPattern[p];
-        }
+        [&]<size_t... P>(std::index_sequence<P...>) {
+            ((any |= byPattern[P] = MatchingAnchors<S, P>(level, rows, i)), ...);
+        }(std::make_index_sequence<stages[S].patternCount>());
         if (any == 0) continue;
         int j = std::countr_zero(any);
         for (int p = 0;; p++) {
