@@ -73,14 +73,11 @@ HDC CreateSurfaceDC(const std::shared_ptr<Surface>& surface, POINT origin, Rect 
     };
     if (Slot* slot = Idle().take(table, surface.get())) {
         DeviceContext& dc = std::get<DeviceContext>(slot->object);
-        std::shared_ptr<Surface> kept = std::move(dc.surface);
-        dc = DefaultState();
-        dc.surface = std::move(kept);
+        static_cast<DeviceState&>(dc) = DefaultState();
         place(dc);
         return static_cast<HDC>(table.revive(*slot));
     }
-    DeviceContext dc = DefaultState();
-    dc.surface = surface;
+    DeviceContext dc{DefaultState(), surface};
     place(dc);
     return static_cast<HDC>(table.add(std::move(dc)));
 }

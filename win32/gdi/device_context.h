@@ -45,9 +45,9 @@ private:
 
 // Only the thread that uses a device context reads or changes its attributes; the selected
 // objects change under the handle table's lock, and each selection keeps a copy of what drawing
-// needs so that drawing never goes back to the table for it.
-struct DeviceContext {
-    std::shared_ptr<Surface> surface;
+// needs so that drawing never goes back to the table for it. Plain values, so that a DC is put
+// back in the default state with one copy.
+struct DeviceState {
     POINT origin{};  // surface pixel of logical (0, 0)
     Rect clip;       // surface pixels
 
@@ -67,6 +67,10 @@ struct DeviceContext {
 
     Ink penPixel() const { return pen.style == PS_NULL ? Ink() : Ink(ToPixel(pen.color)); }
     Ink brushPixel() const { return brush.hollow ? Ink() : Ink(ToPixel(brush.color)); }
+};
+
+struct DeviceContext : DeviceState {
+    std::shared_ptr<Surface> surface;
 };
 
 }  // namespace win32::gdi

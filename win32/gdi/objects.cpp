@@ -14,7 +14,7 @@ constexpr int kStockCount = DEFAULT_GUI_FONT + 1;
 struct Registry {
     HandleTable table;
     std::array<void*, kStockCount> stock{};
-    DeviceContext defaults;  // everything of a fresh DC but its surface, origin and clip
+    DeviceState defaults;  // everything of a fresh DC but its surface, origin and clip
 
     Registry() {
         const auto brush = [&](int index, COLORREF color) {
@@ -68,7 +68,7 @@ void* Swap(H& selected, T& copy, void* handle, const T& object) {
 
 HandleTable& Handles() { return TheRegistry().table; }
 
-const DeviceContext& DefaultState() { return TheRegistry().defaults; }
+const DeviceState& DefaultState() { return TheRegistry().defaults; }
 
 DeviceContext* FindDC(HDC dc) {
     // Without the lock: a device context is used and deleted by the thread that holds it.
@@ -78,7 +78,7 @@ DeviceContext* FindDC(HDC dc) {
 
 void Deselect(HandleTable& table, void* handle) {
     // A fresh DC's stock objects, which most DCs hold when they go, need no lookup.
-    const DeviceContext& fresh = DefaultState();
+    const DeviceState& fresh = DefaultState();
     if (handle == fresh.penHandle || handle == fresh.brushHandle || handle == fresh.fontHandle) return;
     Slot* slot = table.find(handle);
     if (!slot || slot->stock) return;

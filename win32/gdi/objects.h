@@ -11,7 +11,7 @@ namespace win32::gdi {
 HandleTable& Handles();
 
 // The state of a fresh device context: the stock black pen, white brush and system font.
-const DeviceContext& DefaultState();
+const DeviceState& DefaultState();
 
 // A live device context, or nullptr. The pointer stays valid until the DC is deleted. Takes no lock.
 DeviceContext* FindDC(HDC dc);
