@@ -146,19 +146,12 @@ void FillTriangle(const Pixels& px, std::span<const POINT> points, int top, int 
     }
 }
 
-// The pixels of a line; the caller has marked its box as drawn in.
-void PlotLine(const Pixels& px, POINT from, POINT to, uint32_t pixel) {
+// A line of any slope, one pixel per step along the major axis; across it the nearest pixel, where
+// a tie between two goes to the one with the smaller coordinate (the upper, or the left): the
+// offset at step k is ceil(k * minor / major - 1/2). `inside`: both ends lie in the clip.
+[[gnu::noinline]] void WalkLine(const Pixels& px, POINT from, POINT to, uint32_t pixel, bool inside) {
     const int64_t dx = to.x - from.x, dy = to.y - from.y;
     const int64_t adx = std::llabs(dx), ady = std::llabs(dy);
-    // Along the major axis one pixel per step; across it the nearest pixel, where a tie between
-    // two goes to the one with the smaller coordinate (the upper, or the left): the offset at
-    // step k is ceil(k * minor / major - 1/2).
-    if (dx == 0 && dy == 0) return;
-    if (dy == 0) {
-        const int64_t x0 = dx > 0 ? from.x : to.x + 1;
-        px.span(from.y, static_cast<int>(x0), static_cast<int>(x0 + adx), pixel);
-        return;
-    }
     const auto walk = [&](auto plot) {
         if (adx >= ady) {
             const int sx = dx > 0 ? 1 : -1;
@@ -172,18 +165,32 @@ void PlotLine(const Pixels& px, POINT from, POINT to, uint32_t pixel) {
                 plot(from.x + x.value(), static_cast<int>(from.y + k * sy));
         }
     };
+    if (inside)
+        walk([&](int x, int y) { px.at(x, y) = pixel; });
+    else
+        walk([&](int x, int y) { px.plot(x, y, pixel); });
+}
+
+// The pixels of a line; the caller has marked its box as drawn in. Horizontal, vertical and
+// diagonal lines, the outlines of most figures, meet no rounding and take a short path.
+void PlotLine(const Pixels& px, POINT from, POINT to, uint32_t pixel) {
+    const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
+    if (dy == 0) {
+        if (dx > 0) px.span(from.y, from.x, to.x, pixel);
+        if (dx < 0) px.span(from.y, to.x + 1, static_cast<int>(int64_t{from.x} + 1), pixel);
+        return;
+    }
     // A line with both ends in the clip needs no test per pixel.
     const bool inside = px.clip.contains(from.x, from.y) && px.clip.contains(to.x, to.y);
-    if (inside && (dx == 0 || adx == ady)) {
-        // Vertical and diagonal lines meet no rounding: one pixel per row, a fixed step apart.
+    const int64_t ady = std::llabs(dy);
+    if (inside && (dx == 0 || std::llabs(dx) == ady)) {
+        // One pixel per row, a fixed step apart.
         const ptrdiff_t step = (dy > 0 ? px.stride : -px.stride) + (dx > 0) - (dx < 0);
         uint32_t* p = &px.at(from.x, from.y);
         for (int64_t k = 0; k < ady; ++k, p += step) *p = pixel;
-    } else if (inside) {
-        walk([&](int x, int y) { px.at(x, y) = pixel; });
-    } else {
-        walk([&](int x, int y) { px.plot(x, y, pixel); });
+        return;
     }
+    WalkLine(px, from, to, pixel, inside);
 }
 
 }  // namespace
