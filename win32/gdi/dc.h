@@ -14,7 +14,8 @@ namespace win32::gdi {
 // taken on a thread other than its window's, whose drawing another thread presents.
 HDC CreateSurfaceDC(const std::shared_ptr<Surface>& surface, POINT origin, Rect clip,
                     bool crossThread = false);
-// Frees the DC; returns whether it was marked `crossThread`.
+// Ends the DC: its handle goes stale (the DC may be kept for the next one on its surface). Returns
+// whether it was marked `crossThread`.
 bool DeleteSurfaceDC(HDC dc);
 
 // A font by face name, point size (at 96 dpi) and weight, for the dialog manager, the controls and
