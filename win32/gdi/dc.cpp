@@ -22,16 +22,14 @@ R WithDC(HDC hdc, R failure, F change) {
 // Guarded by the handle table's lock.
 class IdleDCs {
 public:
-    // A kept DC on `surface`, taken out of the list, or nullptr. DCs whose surface has no other
-    // owner left (its window is gone) are freed on the way.
+    // The kept DC on `surface` given back last (its memory is the likeliest to be in the cache),
+    // taken out of the list, or nullptr. DCs whose surface has no other owner left (its window is
+    // gone) are freed on the way.
     Slot* take(HandleTable& table, const Surface* surface) {
-        for (size_t i = 0; i < count_;) {
+        for (size_t i = count_; i-- > 0;) {
             DeviceContext& dc = std::get<DeviceContext>(slots_[i]->object);
             if (dc.surface.get() == surface) return remove(i);
-            if (dc.surface.use_count() == 1)
-                table.free(*remove(i));
-            else
-                ++i;
+            if (dc.surface.use_count() == 1) table.free(*remove(i));
         }
         return nullptr;
     }
