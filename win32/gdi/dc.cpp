@@ -87,9 +87,11 @@ bool DeleteSurfaceDC(HDC hdc) {
     auto* dc = slot ? std::get_if<DeviceContext>(&slot->object) : nullptr;
     if (!dc) return false;
     const bool crossThread = dc->crossThread;
-    Deselect(table, dc->penHandle);
-    Deselect(table, dc->brushHandle);
-    Deselect(table, dc->fontHandle);
+    // Most DCs go holding the stock objects they started with, which need no deselecting.
+    const DeviceState& fresh = DefaultState();
+    if (dc->penHandle != fresh.penHandle) Deselect(table, dc->penHandle);
+    if (dc->brushHandle != fresh.brushHandle) Deselect(table, dc->brushHandle);
+    if (dc->fontHandle != fresh.fontHandle) Deselect(table, dc->fontHandle);
     // A DC that is its surface's last owner takes the surface with it.
     if (dc->surface.use_count() > 1) {
         table.retire(*slot);
