@@ -46,6 +46,20 @@ bool HaveCells(const Font& font, std::string_view chars, uint32_t ink, uint32_t 
     return true;
 }
 
+// Copies `rows` rows of `width` pixels, `stride` apart in the cell, `px.stride` on the surface.
+void CopyRows(const Pixels& px, uint32_t* out, const uint32_t* in, int width, int rows, int stride) {
+    // All rows of a glyph are as wide: rows of four to eight pixels, a glyph of the usual fonts,
+    // are two overlapping blocks each, with no test per row.
+    if (width >= 4 && width <= 8) {
+        for (int y = 0; y < rows; ++y, out += px.stride, in += stride) {
+            std::memcpy(out, in, 4 * sizeof(uint32_t));
+            std::memcpy(out + width - 4, in + width - 4, 4 * sizeof(uint32_t));
+        }
+        return;
+    }
+    for (int y = 0; y < rows; ++y, out += px.stride, in += stride) CopyRow(out, in, width);
+}
+
 // Opaque text whose every glyph has a ready cell: each glyph's cell is copied row by row.
 void CopyCells(const Pixels& px, const Font& font, std::string_view chars, int left, int top, uint32_t ink,
                uint32_t back) {
@@ -56,9 +70,8 @@ void CopyCells(const Pixels& px, const Font& font, std::string_view chars, int l
         const Rect r = Rect{pen, top, pen + advance, top + height}.intersect(px.clip);
         if (!r.empty()) {
             const uint32_t* cell = font.opaqueCell(c, ink, back);
-            for (int y = r.top; y < r.bottom; ++y)
-                CopyRow(&px.at(r.left, y), &cell[static_cast<size_t>(y - top) * advance + (r.left - pen)],
-                        r.width());
+            const uint32_t* in = &cell[static_cast<size_t>(r.top - top) * advance + (r.left - pen)];
+            CopyRows(px, &px.at(r.left, r.top), in, r.width(), r.height(), advance);
         }
         pen += advance;
     }
