@@ -14,21 +14,27 @@
 
 namespace win32::gdi {
 
-// Sets n pixels from p on. Shapes are drawn a few pixels per row, where a store loop's exit is
-// mispredicted on every row: runs go in blocks of four pixels, the last block overlapping the one
-// before it, and shorter runs in two overlapping pairs or one pixel.
-inline void FillRun(uint32_t* p, int n, uint32_t pixel) {
+// Covers pixels [0, n) of a run with `block(i, k)`, each block k pixels from i on. Shapes and texts
+// are drawn a few pixels per row, where a store loop's exit is mispredicted on every row: runs go in
+// blocks of four pixels, the last block overlapping the one before it, and shorter runs in two
+// overlapping pairs or one pixel.
+template <class Block>
+void InBlocks(int n, Block block) {
     if (n >= 4) {
-        const uint32_t block[4] = {pixel, pixel, pixel, pixel};
-        for (int i = 0; i < n - 4; i += 4) std::memcpy(p + i, block, sizeof block);
-        std::memcpy(p + n - 4, block, sizeof block);
+        for (int i = 0; i < n - 4; i += 4) block(i, 4);
+        block(n - 4, 4);
     } else if (n >= 2) {
-        const uint32_t pair[2] = {pixel, pixel};
-        std::memcpy(p, pair, sizeof pair);
-        std::memcpy(p + n - 2, pair, sizeof pair);
+        block(0, 2);
+        block(n - 2, 2);
     } else if (n == 1) {
-        *p = pixel;
+        block(0, 1);
     }
+}
+
+// Sets n pixels from p on.
+inline void FillRun(uint32_t* p, int n, uint32_t pixel) {
+    const uint32_t pixels[4] = {pixel, pixel, pixel, pixel};
+    InBlocks(n, [&](int i, int k) { std::memcpy(p + i, pixels, k * sizeof(uint32_t)); });
 }
 
 // The clipped pixels in logical coordinates. A small value: primitives copy it into their loops

@@ -25,18 +25,9 @@ void Blit(const Pixels& px, const Glyph& g, int x, int y, const Rect& cell, uint
 }
 
 // Copies a glyph's row of a few pixels. A copy routine's call and set-up would cost more than the
-// copy itself, so the row goes in blocks of four pixels, the last block overlapping the one before
-// it, and a shorter row in two overlapping pairs or one pixel.
+// copy itself.
 void CopyRow(uint32_t* out, const uint32_t* in, int n) {
-    if (n >= 4) {
-        for (int i = 0; i < n - 4; i += 4) std::memcpy(out + i, in + i, 4 * sizeof(uint32_t));
-        std::memcpy(out + n - 4, in + n - 4, 4 * sizeof(uint32_t));
-    } else if (n >= 2) {
-        std::memcpy(out, in, 2 * sizeof(uint32_t));
-        std::memcpy(out + n - 2, in + n - 2, 2 * sizeof(uint32_t));
-    } else if (n == 1) {
-        *out = *in;
-    }
+    InBlocks(n, [&](int i, int k) { std::memcpy(out + i, in + i, k * sizeof(uint32_t)); });
 }
 
 // Whether every glyph of the text has a ready opaque cell in these colours; composes those missing.
