@@ -167,14 +167,20 @@ TEST_F(ObjectsTest, ADcGivenBackAndTakenAgainStartsAfresh) {
 }
 
 TEST_F(ObjectsTest, ADcGivenBackKeepsNoSurfaceWhoseOwnerIsGone) {
-    auto owned = std::make_shared<Surface>(8, 8);
-    const std::weak_ptr<Surface> watched = owned;
-    // The last owner's DC frees the surface when given back.
-    DeleteSurfaceDC(CreateSurfaceDC(std::make_shared<Surface>(8, 8), {0, 0}, {0, 0, 8, 8}));
+    // A DC that is its surface's last owner frees the surface when given back.
+    auto lone = std::make_shared<Surface>(8, 8);
+    const std::weak_ptr<Surface> watchedLone = lone;
+    HDC last = CreateSurfaceDC(lone, {0, 0}, {0, 0, 8, 8});
+    lone.reset();
+    DeleteSurfaceDC(last);
+    EXPECT_TRUE(watchedLone.expired());
     // A DC given back while its window still holds the surface keeps it only until that owner goes
     // and another DC is taken.
+    auto owned = std::make_shared<Surface>(8, 8);
+    const std::weak_ptr<Surface> watched = owned;
     DeleteSurfaceDC(CreateSurfaceDC(owned, {0, 0}, {0, 0, 8, 8}));
     owned.reset();
+    EXPECT_FALSE(watched.expired()) << "kept with the DC until the next one is taken";
     NewSurface(4, 4);
     EXPECT_TRUE(watched.expired());
 }
